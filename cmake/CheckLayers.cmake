@@ -1,0 +1,31 @@
+# Fails when an include points up the layers or across one. Run with -DROOT=<repository> -P.
+
+include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+
+set(depth 0)
+foreach(layer IN LISTS SLIDER_LAYERS)
+    separate_arguments(folders UNIX_COMMAND "${layer}")
+    foreach(folder IN LISTS folders)
+        set(depth_${folder} ${depth})
+    endforeach()
+    math(EXPR depth "${depth} + 1")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${ROOT}"
+    "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/engine/*.h" "${ROOT}/engine/*.cpp")
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^(src/)?([^/]+)" _ "${file}")
+    set(here ${CMAKE_MATCH_2})
+    file(STRINGS "${ROOT}/${file}" includes REGEX "^#include [\"<]")
+    foreach(line IN LISTS includes)
+        string(REGEX MATCH "^#include .([^/\">]+)" _ "${line}")
+        set(there ${CMAKE_MATCH_1})
+        if(there MATCHES "^(\\.\\.|src|tests|sandbox)$")
+            message(SEND_ERROR "${file}: an include starts at a layer's folder: ${line}")
+        elseif(DEFINED depth_${there} AND NOT here STREQUAL there AND depth_${there} LESS_EQUAL depth_${here})
+            message(SEND_ERROR "${file}: ${here} may not include ${there}: ${line}")
+        elseif(NOT here STREQUAL "engine" AND there MATCHES "^(SDL|wpe)")
+            message(SEND_ERROR "${file}: only the engine sees SDL and WebKit: ${line}")
+        endif()
+    endforeach()
+endforeach()
