@@ -38,7 +38,8 @@ public:
     virtual void publishData(std::shared_ptr<IData> data) = 0;
 
     virtual const AppDescriptor& getDescriptor() const = 0;
-    virtual const AppViewConfig& getAppConfig() const = 0;
+    /// The app's folders, with its current view config and properties.
+    virtual const AppConfig& getAppConfig() const = 0;
 
     /// Scene runs are queued in order with the messages. False when there is no such scene.
     virtual bool runScene(const std::string& sceneName) = 0;
