@@ -1,0 +1,97 @@
+#include "sandbox/server/Server.h"
+
+#include <httplib.h>
+
+namespace table_server {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr char kJsonType[] = "application/json; charset=utf-8";
+constexpr int kBadRequest = 400;
+constexpr std::size_t kRequestsPerConnection = 1'000'000;
+constexpr std::size_t kRecordedRequests = 10'000;
+// An idle connection and an answer that is held back each occupy a thread.
+constexpr std::size_t kThreads = 48;
+
+std::string endpointOf(const httplib::Request& request) {
+    return request.path.substr(1);
+}
+
+Json describe(const httplib::Request& request) {
+    Json::Members headers(request.headers.begin(), request.headers.end());
+    return Json::object({{"Endpoint", endpointOf(request)},
+                         {"Target", request.target},
+                         {"Headers", Json::object(headers)},
+                         {"Body", request.body}});
+}
+
+}  // namespace
+
+std::string Call::argument(const std::string& name) const {
+    return http.get_param_value(name);
+}
+
+std::string Call::header(const std::string& name) const {
+    return http.get_header_value(name);
+}
+
+Server::Server() : http_(std::make_unique<httplib::Server>()) {
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(kRequestsPerConnection);
+    // The default options let a second server share the port.
+    http_->set_socket_options([](socket_t) {});
+    if (const int port = http_->bind_to_any_port(kLoopback); port > 0) {
+        baseUrl_ = std::string("http://") + kLoopback + ":" + std::to_string(port);
+    }
+
+    addControl("requests", [this](const JsonView&) { return Json::array(requests_); });
+    addControl("fault", [this](const JsonView& order) {
+        return faults_.add(order) ? std::optional(Json()) : std::nullopt;
+    });
+    addControl("release", [this](const JsonView&) {
+        faults_.releaseLateAnswers();
+        return Json();
+    });
+}
+
+Server::~Server() = default;
+
+void Server::addEndpoint(const std::string& name, Handler handler) {
+    http_->Post("/" + name, [this, handler = std::move(handler)](const auto& request, auto& response) {
+        serve(request, response, kJsonType, [&] {
+            return handler({request, JsonView::parse(request.body)}).text();
+        });
+    });
+}
+
+void Server::addPage(const std::string& name, std::string contentType, std::string content) {
+    http_->Get("/" + name, [=, this](const auto& request, auto& response) {
+        serve(request, response, contentType, [&] { return content; });
+    });
+}
+
+void Server::addControl(const std::string& name, Control control) {
+    http_->Post("/control/" + name,
+                [this, control = std::move(control)](const auto& request, auto& response) {
+                    const std::scoped_lock lock(mutex_);
+                    if (const auto result = control(JsonView::parse(request.body))) {
+                        response.set_content(result->text(), kJsonType);
+                    } else {
+                        response.status = kBadRequest;
+                    }
+                });
+}
+
+void Server::run() {
+    http_->listen_after_bind();
+}
+
+void Server::serve(const httplib::Request& request, httplib::Response& response,
+                   const std::string& contentType, const std::function<std::string()>& produce) {
+    std::unique_lock lock(mutex_);
+    if (requests_.size() < kRecordedRequests) requests_.push_back(describe(request));
+    faults_.answer(endpointOf(request), {response, contentType, produce}, lock);
+}
+
+}  // namespace table_server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/Faults.h"
+#include "sandbox/server/Json.h"
+
+namespace httplib {
+class Server;
+struct Request;
+}  // namespace httplib
+
+namespace table_server {
+
+/// One request to an endpoint.
+struct Call {
+    /// The decoded argument of the URL's query; empty when it is absent.
+    std::string argument(const std::string& name) const;
+    std::string header(const std::string& name) const;
+
+    const httplib::Request& http;
+    JsonView body;
+};
+
+/// JSON endpoints and pages on loopback, with the controls by which a test watches and disturbs them.
+///
+/// Handlers run one at a time, so what they share needs no lock of its own.
+class Server {
+public:
+    using Handler = std::function<Json(const Call&)>;
+    /// Gives nothing when it does not understand the order.
+    using Control = std::function<std::optional<Json>(const JsonView& order)>;
+
+    /// Takes a free port.
+    Server();
+    ~Server();
+
+    /// Such as "http://127.0.0.1:40123"; empty when no port could be had.
+    const std::string& baseUrl() const { return baseUrl_; }
+
+    /// Answers `POST /<name>`. Its requests are recorded, and faults can be set for it by that name.
+    void addEndpoint(const std::string& name, Handler handler);
+
+    /// Answers `GET /<name>`, recorded and open to faults as an endpoint is.
+    void addPage(const std::string& name, std::string contentType, std::string content);
+
+    /// Answers `POST /control/<name>`.
+    void addControl(const std::string& name, Control control);
+
+    /// Serves until the process ends.
+    void run();
+
+private:
+    /// Records the request and answers it with `produce()`, unless a fault is due.
+    void serve(const httplib::Request& request, httplib::Response& response, const std::string& contentType,
+               const std::function<std::string()>& produce);
+
+    std::unique_ptr<httplib::Server> http_;
+    std::string baseUrl_;
+    std::mutex mutex_;
+    Faults faults_;
+    std::vector<Json> requests_;
+};
+
+}  // namespace table_server

@@ -1,0 +1,39 @@
+// The table server: a stand-in for the operator's game server, for `./dev play` and the tests.
+//
+// It prints its base URL as its only line of output, and serves until its standard input ends, so that
+// it never outlives the process that started it.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "sandbox/server/Casino.h"
+
+namespace {
+
+void exitWhenInputEnds() {
+    while (std::getchar() != EOF) {
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int main() {
+    using namespace table_server;
+
+    Server server;
+    if (server.baseUrl().empty()) {
+        std::fputs("table_server: no free port on loopback\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    Casino casino(server);
+
+    std::signal(SIGPIPE, SIG_IGN);
+    std::puts(server.baseUrl().c_str());
+    std::fflush(stdout);
+    std::thread(exitWhenInputEnds).detach();
+    server.run();
+}

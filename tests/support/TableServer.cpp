@@ -1,0 +1,164 @@
+#include "tests/support/TableServer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "sandbox/server/Json.h"
+
+namespace test_support {
+namespace {
+
+using table_server::Json;
+using table_server::JsonView;
+
+constexpr time_t kPatienceInSeconds = 120;
+
+pid_t spawnServer(int input, int output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    char program[] = TABLE_SERVER_PROGRAM;
+    char* arguments[] = {program, nullptr};
+    pid_t process = -1;
+    EXPECT_EQ(posix_spawn(&process, program, &actions, nullptr, arguments, environ), 0) << program;
+    posix_spawn_file_actions_destroy(&actions);
+    return process;
+}
+
+std::string readLine(int descriptor) {
+    std::string line;
+    for (char next = 0; read(descriptor, &next, 1) == 1 && next != '\n';) line += next;
+    return line;
+}
+
+TableServer::Request toRequest(const JsonView& record) {
+    TableServer::Request request{.endpoint = record["Endpoint"].string().value_or(""),
+                                 .target = record["Target"].string().value_or(""),
+                                 .body = record["Body"].string().value_or("")};
+    for (const auto& [name, value] : record["Headers"].members()) {
+        request.headers[name] = value.string().value_or("");
+    }
+    return request;
+}
+
+}  // namespace
+
+TableServer::TableServer() {
+    int input[2];
+    int output[2];
+    EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+    process_ = spawnServer(input[0], output[1]);
+    input_ = input[1];
+    close(input[0]);
+    close(output[1]);
+    baseUrl_ = readLine(output[0]);
+    close(output[0]);
+    EXPECT_FALSE(baseUrl_.empty()) << "the table server did not start";
+}
+
+TableServer::~TableServer() {
+    close(input_);
+    int status = 0;
+    if (process_ > 0) waitpid(process_, &status, 0);
+    EXPECT_EQ(status, 0) << "the table server crashed";
+}
+
+void TableServer::answerNext(const std::string& endpoint, const std::string& body, int count) {
+    addFault(endpoint, "replace", count, 200, body);
+}
+
+void TableServer::answerNextWithError(const std::string& endpoint, int errorId,
+                                      const std::string& description, int count) {
+    const Json error = Json::object({{"Error", errorId}, {"ErrorDesc", description}, {"Balance", balance()}});
+    answerNext(endpoint, error.text(), count);
+}
+
+void TableServer::answerNextWithStatus(const std::string& endpoint, int status, int count) {
+    addFault(endpoint, "replace", count, status);
+}
+
+void TableServer::answerNextWithGarbage(const std::string& endpoint, int count) {
+    answerNext(endpoint, "<html><body>Please sign in to this network.</body></html>", count);
+}
+
+void TableServer::answerNextEndlessly(const std::string& endpoint, int count) {
+    addFault(endpoint, "endless", count);
+}
+
+void TableServer::cutOffNext(const std::string& endpoint, int count) {
+    addFault(endpoint, "cutOff", count);
+}
+
+void TableServer::answerNextLate(const std::string& endpoint, int count) {
+    addFault(endpoint, "late", count);
+}
+
+void TableServer::releaseLateAnswers() {
+    control("release");
+}
+
+std::int64_t TableServer::balance() const {
+    return JsonView::parse(control("state"))["Balance"].integer().value_or(-1);
+}
+
+void TableServer::setBalance(std::int64_t balance) {
+    control("wallet", Json::object({{"Balance", balance}}).text());
+}
+
+bool TableServer::isRoundOpen(int gameTypeId) const {
+    return std::ranges::any_of(JsonView::parse(control("state"))["OpenRounds"].elements(),
+                               [&](const JsonView& open) { return open.integer() == gameTypeId; });
+}
+
+void TableServer::expireSessions() {
+    control("expire");
+}
+
+void TableServer::setAppSettings(int gameTypeId, const std::string& settings) {
+    control("settings", Json::object({{"GameTypeId", gameTypeId}, {"Settings", Json::raw(settings)}}).text());
+}
+
+void TableServer::controlGame(int gameTypeId, const std::string& order) {
+    control("game", Json::object({{"GameTypeId", gameTypeId}, {"Order", Json::raw(order)}}).text());
+}
+
+std::vector<TableServer::Request> TableServer::requests(const std::string& endpoint) const {
+    std::vector<Request> found;
+    for (const JsonView& record : JsonView::parse(control("requests")).elements()) {
+        if (endpoint.empty() || record["Endpoint"].string() == endpoint) found.push_back(toRequest(record));
+    }
+    return found;
+}
+
+std::string TableServer::control(const std::string& name, const std::string& order) const {
+    std::string answer = post("/control/" + name, order);
+    EXPECT_FALSE(answer.empty()) << "the control '" << name << "' refused " << order;
+    return answer;
+}
+
+std::string TableServer::post(const std::string& target, const std::string& body,
+                              const std::map<std::string, std::string>& headers) const {
+    httplib::Client client(baseUrl_);
+    client.set_tcp_nodelay(true);
+    client.set_read_timeout(kPatienceInSeconds);
+    const auto result =
+        client.Post(target, httplib::Headers(headers.begin(), headers.end()), body, "application/json");
+    return result ? result->body : "";
+}
+
+void TableServer::addFault(const std::string& endpoint, const char* kind, int count, int status,
+                           const std::string& body) {
+    const Json fault = Json::object(
+        {{"Endpoint", endpoint}, {"Kind", kind}, {"Count", count}, {"Status", status}, {"Body", body}});
+    control("fault", fault.text());
+}
+
+}  // namespace test_support

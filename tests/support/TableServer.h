@@ -1,0 +1,81 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+/// A table server of the test's own, in a child process on a free port, and its controls.
+///
+/// An endpoint is named by its path: "configurations", "login", "join", "message", "leave".
+/// Faults queue up for each endpoint in the order given.
+class TableServer {
+public:
+    static constexpr int kPlayerId = 4711;
+    static constexpr std::int64_t kOpeningBalance = 100'000;
+
+    struct Request {
+        std::string endpoint;
+        /// The path with its query.
+        std::string target;
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+
+    TableServer();
+    ~TableServer();
+    TableServer(const TableServer&) = delete;
+    TableServer& operator=(const TableServer&) = delete;
+
+    const std::string& baseUrl() const { return baseUrl_; }
+
+    // Answers in place of the real ones; the request has no effect.
+    void answerNext(const std::string& endpoint, const std::string& body, int count = 1);
+    void answerNextWithError(const std::string& endpoint, int errorId, const std::string& description = "",
+                             int count = 1);
+    void answerNextWithStatus(const std::string& endpoint, int status, int count = 1);
+    void answerNextWithGarbage(const std::string& endpoint, int count = 1);
+    void answerNextEndlessly(const std::string& endpoint, int count = 1);
+
+    // The request takes effect, but its answer breaks off, or waits for `releaseLateAnswers`.
+    void cutOffNext(const std::string& endpoint, int count = 1);
+    void answerNextLate(const std::string& endpoint, int count = 1);
+    void releaseLateAnswers();
+
+    std::int64_t balance() const;
+    void setBalance(std::int64_t balance);
+    bool isRoundOpen(int gameTypeId) const;
+
+    /// Makes every token given out so far invalid.
+    void expireSessions();
+
+    /// Overrides members of a game's app configuration with those of a JSON object.
+    void setAppSettings(int gameTypeId, const std::string& settings);
+
+    /// Gives a table a JSON order in its own terms, such as a stacked shoe or the next number.
+    void controlGame(int gameTypeId, const std::string& order);
+
+    /// The requests that have arrived, oldest first: all, or those of one endpoint.
+    std::vector<Request> requests(const std::string& endpoint = "") const;
+
+    /// Posts a JSON order to any control and returns its answer. A refusal fails the test.
+    std::string control(const std::string& name, const std::string& order = "{}") const;
+
+    /// Posts to the server as a client would, and returns the body of the answer.
+    std::string post(const std::string& target, const std::string& body,
+                     const std::map<std::string, std::string>& headers = {}) const;
+
+private:
+    void addFault(const std::string& endpoint, const char* kind, int count, int status = 200,
+                  const std::string& body = "");
+
+    pid_t process_ = -1;
+    int input_ = -1;
+    std::string baseUrl_;
+};
+
+}  // namespace test_support
