@@ -5,6 +5,7 @@ from .svg import Picture, element, group
 
 GAP = 2  # pixels around a frame; what a picture paints past its edge lands there, so filtering finds no seam
 LARGEST_SIDE = 4096
+SQUARENESS = 128  # added to both sides when pages are compared, which counts against long thin ones
 
 
 def pack(frames, density):
@@ -13,7 +14,7 @@ def pack(frames, density):
     widest = max(width for width, _ in sizes.values()) + 2 * GAP
     layouts = [_shelve(sizes, limit) for limit in range(widest, LARGEST_SIDE + 1, 16)]
     width, height, boxes = min((layout for layout in layouts if layout[1] <= LARGEST_SIDE),
-                               key=lambda layout: layout[0] * layout[1])
+                               key=lambda layout: (layout[0] + SQUARENESS) * (layout[1] + SQUARENESS))
     return Picture(width, height, *(_placed(frames[name], box, density) for name, box in boxes.items())), boxes
 
 

@@ -98,8 +98,11 @@ def blur(deviation):
 
 
 def shadow(drop=2, deviation=2, opacity=0.5, colour="#000"):
-    return _filter(element("feDropShadow", dx=0, dy=drop, stdDeviation=deviation, flood_color=colour,
-                           flood_opacity=opacity))
+    return _filter(element("feFlood", flood_color=colour, flood_opacity=opacity),
+                   element("feComposite", in2="SourceAlpha", operator="in"),
+                   element("feGaussianBlur", stdDeviation=deviation),
+                   element("feOffset", dy=drop),
+                   element("feMerge", element("feMergeNode"), element("feMergeNode", in_="SourceGraphic")))
 
 
 def clip(*shapes):
@@ -125,6 +128,6 @@ def _stops(stops):
         yield element("stop", offset=offset, stop_color=colour, stop_opacity=opacity[0] if opacity else None)
 
 
-def _filter(effect):
-    return define("filter", effect, x="-50%", y="-50%", width="200%", height="200%",
+def _filter(*effects):
+    return define("filter", *effects, x="-50%", y="-50%", width="200%", height="200%",
                   color_interpolation_filters="sRGB")
