@@ -6,7 +6,7 @@
 
 #include "engine/files/Files.h"
 
-namespace test {
+namespace test_support {
 
 TempFolder::TempFolder() : path_(testing::TempDir() + "slidergames-XXXXXX") {
     EXPECT_NE(::mkdtemp(path_.data()), nullptr);
@@ -23,4 +23,4 @@ std::string TempFolder::write(std::string_view name, std::string_view content) c
     return file;
 }
 
-}  // namespace test
+}  // namespace test_support

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace test {
+namespace test_support {
 
 /// A new, empty folder that is removed with all in it when the object goes.
 class TempFolder {
@@ -22,4 +22,4 @@ private:
     std::string path_;
 };
 
-}  // namespace test
+}  // namespace test_support
