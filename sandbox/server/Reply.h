@@ -13,9 +13,9 @@ enum class Error {
     UnknownGame = 4,
     LoginRefused = 5,
     InsufficientFunds = 17,
-    OutsideLimits = 20,
+    OutsideLimits = 28,
     /// Not allowed now: a second stake while a round is open, a turn without a round.
-    WrongState = 32,
+    WrongState = 38,
     Regulation = 66,
 };
 

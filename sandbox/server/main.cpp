@@ -9,8 +9,12 @@
 #include <thread>
 
 #include "sandbox/server/Casino.h"
+#include "sandbox/server/roulette/Roulette.h"
 
 namespace {
+
+constexpr int kRoulette = 20108;
+constexpr int kEuroRoulette = 20112;
 
 void exitWhenInputEnds() {
     while (std::getchar() != EOF) {
@@ -30,6 +34,8 @@ int main() {
     }
 
     Casino casino(server);
+    casino.addGame(kRoulette, std::make_unique<Roulette>(Roulette::kSmallWheel));
+    casino.addGame(kEuroRoulette, std::make_unique<Roulette>(Roulette::kEuropeanWheel));
 
     std::signal(SIGPIPE, SIG_IGN);
     std::puts(server.baseUrl().c_str());
