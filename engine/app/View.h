@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/base/Geometry.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kivra {
+
+class Renderer;
+
+struct ViewOptions {
+    std::string title;
+    /// In points. It stays the same when the window is resized: that only scales the picture.
+    Size size{640, 976};
+    /// Opens no window, and needs no display.
+    bool offscreen = false;
+    GLContextAttributes attributes;
+};
+
+/// What the window system asks of the program.
+enum class WindowEvent { Minimized, Restored, Closed };
+
+/// The surface that the director draws on: a window, or a picture in memory. There is one at a time.
+class View {
+public:
+    /// Null, with a log line, when there is no display or nothing to draw with.
+    static std::unique_ptr<View> open(const ViewOptions& options);
+    ~View();
+
+    Size getFrameSize() const { return size_; }
+    Renderer& getRenderer() { return *renderer_; }
+
+    /// Dispatches the window's pending input, the mouse as the finger and Escape as the back key, and hands
+    /// the rest to `handler`.
+    void pollEvents(const std::function<void(WindowEvent)>& handler);
+
+private:
+    View(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size size);
+    void dispatchInput(const SDL_Event& event) const;
+    Vec2 toPoints(int x, int y) const;
+
+    SDL_Window* window_;
+    std::unique_ptr<Renderer> renderer_;
+    Size size_;
+};
+
+}  // namespace kivra

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+struct SDL_Texture;
+
+namespace kivra {
+
+/// A picture that can be drawn, always smoothed. It needs the director's view, and is blank once that view
+/// has closed.
+class Texture : public Ref {
+public:
+    /// How pixels lie in memory. Both have four bytes a pixel, with premultiplied alpha.
+    enum class Format { Rgba, Bgra };
+    enum class Use { Picture, RenderTarget };
+
+    /// The file's texture, found through the search paths and read only once. Null, with a log line, when
+    /// the file is missing or broken.
+    static Ptr<Texture> fromFile(const std::string& file);
+    /// Null for an empty image, and without a view.
+    static Ptr<Texture> fromImage(Image image);
+    /// A transparent texture, to be filled by `update` or drawn into.
+    static Ptr<Texture> blank(int width, int height, float density = 1, Format format = Format::Rgba,
+                              Use use = Use::Picture);
+    ~Texture() override;
+
+    /// Replaces all pixels, and has the screen redrawn. Rows run from the top, `pitch` bytes apart.
+    void update(const void* pixels, int pitch);
+    /// Replaces the pixels under an image whose top-left corner is at (column, row).
+    void write(int column, int row, Image image);
+
+    Size getPixelSize() const { return pixelSize_; }
+    /// Pixels a point.
+    float getDensity() const { return density_; }
+    Size getSize() const { return pixelSize_ / density_; }
+    SDL_Texture* getHandle() const { return handle_; }
+
+    /// The memory that all textures take, in bytes.
+    static size_t totalBytes();
+    /// Empties the file cache and blanks every texture. The view calls it as it closes.
+    static void releaseAll();
+
+private:
+    Texture(SDL_Texture* handle, Size pixelSize, float density);
+
+    SDL_Texture* handle_;
+    Size pixelSize_;
+    float density_;
+    bool hasHalfSize_ = false;
+};
+
+}  // namespace kivra
