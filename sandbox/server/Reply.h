@@ -9,11 +9,11 @@ namespace table_server {
 /// The platform's error ids that this server answers with.
 enum class Error {
     SessionExpired = 2,
-    BadRequest = 3,
-    UnknownGame = 4,
-    LoginRefused = 5,
+    UnknownGame = 3,
+    LoginRefused = 6,
     InsufficientFunds = 17,
     OutsideLimits = 28,
+    BadRequest = 37,
     /// Not allowed now: a second stake while a round is open, a turn without a round.
     WrongState = 38,
     Regulation = 66,
