@@ -9,12 +9,15 @@
 #include <thread>
 
 #include "sandbox/server/Casino.h"
+#include "sandbox/server/blackjack/Table.h"
 #include "sandbox/server/roulette/Roulette.h"
 
 namespace {
 
 constexpr int kRoulette = 20108;
 constexpr int kEuroRoulette = 20112;
+constexpr int kBlackjack = 20207;
+constexpr int kPerfectBlackjack = 20216;
 
 void exitWhenInputEnds() {
     while (std::getchar() != EOF) {
@@ -36,6 +39,8 @@ int main() {
     Casino casino(server);
     casino.addGame(kRoulette, std::make_unique<Roulette>(Roulette::kSmallWheel));
     casino.addGame(kEuroRoulette, std::make_unique<Roulette>(Roulette::kEuropeanWheel));
+    casino.addGame(kBlackjack, std::make_unique<blackjack::Table>(blackjack::SideBets::None));
+    casino.addGame(kPerfectBlackjack, std::make_unique<blackjack::Table>(blackjack::SideBets::Pairs));
 
     std::signal(SIGPIPE, SIG_IGN);
     std::puts(server.baseUrl().c_str());
