@@ -64,22 +64,26 @@ private:
     const char* fault_ = nullptr;
 };
 
-JsonParseResult faultAt(std::string_view text, std::size_t offset, const char* fault) {
-    const auto before = text.substr(0, offset);
+JsonParseResult faultAt(std::string_view text, rapidjson::ParseResult error, const char* fault) {
+    const auto before = text.substr(0, error.Offset());
     const auto lineStart = before.rfind('\n') + 1;
     return {.fault = fault,
             .line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1,
-            .column = before.size() - lineStart + 1};
+            .column = before.size() - lineStart + 1,
+            .code = error.Code()};
 }
 
 JsonParseResult build(std::string_view text, rapidjson::Document& document) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     GuardedBuilder builder(document);
     const auto parsed = rapidjson::Reader().Parse<kParseFlags>(stream, builder);
-    if (builder.fault()) return faultAt(text, parsed.Offset(), builder.fault());
-    if (parsed.IsError()) return faultAt(text, parsed.Offset(), rapidjson::GetParseError_En(parsed.Code()));
+    if (builder.fault()) return faultAt(text, parsed, builder.fault());
+    if (parsed.IsError()) return faultAt(text, parsed, rapidjson::GetParseError_En(parsed.Code()));
     // The reader takes a zero byte for the end of the text.
-    if (stream.Tell() < text.size()) return faultAt(text, stream.Tell(), "Unexpected zero byte.");
+    if (stream.Tell() < text.size()) {
+        return faultAt(text, {rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell()},
+                       "Unexpected zero byte.");
+    }
     return {};
 }
 

@@ -18,6 +18,8 @@ struct JsonParseResult {
     /// Where the fault is, counted from 1.
     std::size_t line = 0;
     std::size_t column = 0;
+    /// rapidjson's number for the kind of fault.
+    int code = 0;
 
     explicit operator bool() const { return fault == nullptr; }
     /// "line 3, column 7: Invalid value."

@@ -34,7 +34,8 @@ bool isTrailSurrogate(unsigned unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-std::string encodeUtf8(const std::vector<jchar>& units) {
+template <class Units>
+std::string encodeUtf8(const Units& units) {
     std::string text;
     Appender<std::string> out{text};
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -63,6 +64,10 @@ std::vector<jchar> encodeUtf16(std::string_view text) {
 }
 
 }  // namespace
+
+std::string toUtf8(std::u16string_view units) {
+    return encodeUtf8(units);
+}
 
 std::optional<std::string> toUtf8(JNIEnv* env, jstring text) {
     if (!text) return std::nullopt;

@@ -20,7 +20,9 @@ void setJavaVM(JavaVM* vm);
 /// The calling thread's environment, or null.
 JNIEnv* environment();
 
-/// Nothing for a null string. Half a surrogate pair becomes U+FFFD.
+/// Half a surrogate pair becomes U+FFFD.
+std::string toUtf8(std::u16string_view units);
+/// Nothing for a null string.
 std::optional<std::string> toUtf8(JNIEnv* env, jstring text);
 
 /// A new local reference, or null when Java is out of memory. A byte that is not UTF-8 becomes U+FFFD.

@@ -19,6 +19,9 @@ namespace FileHelper {
 std::string combinePaths(std::string_view a, std::string_view b);
 std::string combinePaths(const std::vector<std::string>& paths);
 
+/// The path of the file in the first of the folders that has it; empty when none does.
+std::string findIn(const std::vector<std::string>& folders, std::string_view name);
+
 /// A loader over the folders that an app was given.
 std::unique_ptr<IResourceLoader> createResourceLoader(const core::AppConfig& config, bool withSystemFolders);
 std::unique_ptr<IResourceLoader> createResourceLoader(std::string branded, std::string common,

@@ -3,31 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace common {
+#include "contract/LanguageTypeApp.h"
 
-enum class LanguageTypeApp {
-    None = -1,
-    English = 0,
-    German,
-    Czech,
-    Greek,
-    Spanish,
-    French,
-    Croatian,
-    Hungarian,
-    Italian,
-    Dutch,
-    Polish,
-    Portuguese,
-    Romanian,
-    Russian,
-    Slovak,
-    Slovenian,
-    Swedish,
-    Turkish,
-    Bulgarian,
-    Danish,
-};
+namespace common {
 
 /// The codes by which the host, the server and the files name the languages.
 namespace Language {

@@ -18,7 +18,7 @@ public:
     ~CasinoTimer() { stop(); }
 
     /// Calls back every `interval` seconds (every frame for 0) in place of whatever ran before. An
-    /// empty key is made from the timer's address. False without a scheduler.
+    /// empty key is made from the timer's address. It cannot fail.
     bool start(Callback callback, float interval, bool paused = false, const std::string& key = {});
     void stop();
     /// False when the timer is not started.
