@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace core {
-struct AppConfig;
+class ICore;
 }
 
 namespace common {
@@ -23,7 +23,7 @@ std::string combinePaths(const std::vector<std::string>& paths);
 std::string findIn(const std::vector<std::string>& folders, std::string_view name);
 
 /// A loader over the folders that an app was given.
-std::unique_ptr<IResourceLoader> createResourceLoader(const core::AppConfig& config, bool withSystemFolders);
+std::unique_ptr<IResourceLoader> createResourceLoader(core::ICore* core, bool withSystemFolders);
 std::unique_ptr<IResourceLoader> createResourceLoader(std::string branded, std::string common,
                                                       std::string writable, bool withSystemFolders);
 
