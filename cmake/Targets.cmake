@@ -22,3 +22,28 @@ function(slider_library name)
         target_link_libraries(${name} INTERFACE ${arg_USES})
     endif()
 endfunction()
+
+# slider_shared_library(<name> [<source>...])
+# lib/lib<name>.so: the engine and every folder of src, with only the JNI entry points exported. A source
+# that defines kivra::createApplication takes the place of the library's own start hook.
+function(slider_shared_library name)
+    include("${PROJECT_SOURCE_DIR}/cmake/Layers.cmake")
+    string(REPLACE " " ";" folders "${SLIDER_LAYERS}")
+    list(REMOVE_ITEM folders startup)
+    foreach(folder IN LISTS folders)
+        get_target_property(type ${folder} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY")
+            list(APPEND archives "$<TARGET_FILE:${folder}>")
+        endif()
+    endforeach()
+
+    set(exports "${PROJECT_SOURCE_DIR}/src/exports.map")
+    add_library(${name} SHARED ${ARGN} "${PROJECT_SOURCE_DIR}/src/Library.cpp")
+    target_link_libraries(${name} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive startup)
+    target_link_options(${name} PRIVATE "LINKER:--version-script=${exports}")
+    if(NOT SLIDER_SANITIZE) # a checked build finds its sanitizer in the process
+        target_link_options(${name} PRIVATE LINKER:--no-undefined LINKER:--as-needed)
+    endif()
+    set_target_properties(${name} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib" LINK_DEPENDS "${exports}")
+endfunction()

@@ -35,6 +35,7 @@ public:
 
     Size getFrameSize() const { return size_; }
     Renderer& getRenderer() { return *renderer_; }
+    void setTitle(const std::string& title);
 
     /// Dispatches the window's pending input, the mouse as the finger and Escape as the back key, and hands
     /// the rest to `handler`.

@@ -1,11 +1,7 @@
 #include "tests/support/TableServer.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -19,25 +15,6 @@ using table_server::JsonView;
 
 constexpr time_t kPatienceInSeconds = 120;
 
-pid_t spawnServer(int input, int output) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    char program[] = TABLE_SERVER_PROGRAM;
-    char* arguments[] = {program, nullptr};
-    pid_t process = -1;
-    EXPECT_EQ(posix_spawn(&process, program, &actions, nullptr, arguments, environ), 0) << program;
-    posix_spawn_file_actions_destroy(&actions);
-    return process;
-}
-
-std::string readLine(int descriptor) {
-    std::string line;
-    for (char next = 0; read(descriptor, &next, 1) == 1 && next != '\n';) line += next;
-    return line;
-}
-
 TableServer::Request toRequest(const JsonView& record) {
     TableServer::Request request{.endpoint = record["Endpoint"].string().value_or(""),
                                  .target = record["Target"].string().value_or(""),
@@ -50,25 +27,13 @@ TableServer::Request toRequest(const JsonView& record) {
 
 }  // namespace
 
-TableServer::TableServer() {
-    int input[2];
-    int output[2];
-    EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
-    EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
-    process_ = spawnServer(input[0], output[1]);
-    input_ = input[1];
-    close(input[0]);
-    close(output[1]);
-    baseUrl_ = readLine(output[0]);
-    close(output[0]);
+TableServer::TableServer()
+    : process_({SLIDER_PROGRAMS_DIR "/table_server"}), baseUrl_(process_.readLine().value_or("")) {
     EXPECT_FALSE(baseUrl_.empty()) << "the table server did not start";
 }
 
 TableServer::~TableServer() {
-    close(input_);
-    int status = 0;
-    if (process_ > 0) waitpid(process_, &status, 0);
-    EXPECT_EQ(status, 0) << "the table server crashed";
+    EXPECT_EQ(process_.finish(), 0) << "the table server crashed";
 }
 
 void TableServer::answerNext(const std::string& endpoint, const std::string& body, int count) {

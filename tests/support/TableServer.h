@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tests/support/ChildProcess.h"
 
 namespace test_support {
 
@@ -73,8 +73,7 @@ private:
     void addFault(const std::string& endpoint, const char* kind, int count, int status = 200,
                   const std::string& body = "");
 
-    pid_t process_ = -1;
-    int input_ = -1;
+    ChildProcess process_;
     std::string baseUrl_;
 };
 

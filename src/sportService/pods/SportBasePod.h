@@ -20,11 +20,11 @@ public:
     bool isPresent() const { return present_; }
     void setPresent(bool present) { present_ = present; }
 
+    bool operator==(const SportBasePod& other) const;
+
 protected:
     /// `name` is a literal, empty for an element of an array.
     SportBasePod(std::string_view name, rapidjson::Type type) : name_(name), type_(type) {}
-
-    bool operator==(const SportBasePod& other) const;
 
     /// Reads the pod's own value, and says whether that makes it present.
     virtual bool DeserializePod(const rapidjson::Value& value);

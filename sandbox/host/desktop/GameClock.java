@@ -1,0 +1,31 @@
+package desktop;
+
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.locks.LockSupport;
+import java.util.function.BooleanSupplier;
+import org.kivrax.lib.Engine;
+
+/** Runs game time as fast as it will go, but by the wall clock while the library waits for a server. */
+final class GameClock {
+    private static final long FRAME_NANOS = TimeUnit.SECONDS.toNanos(1) / Engine.FRAMES_PER_SECOND;
+
+    static void run(double seconds) {
+        runUntil(() -> false, seconds);
+    }
+
+    /** Returns whether the condition came true within that many seconds. */
+    static boolean runUntil(BooleanSupplier condition, double seconds) {
+        for (long left = Math.round(seconds * Engine.FRAMES_PER_SECOND); !condition.getAsBoolean(); left--) {
+            if (left == 0)
+                return false;
+            frame();
+        }
+        return true;
+    }
+
+    static void frame() {
+        long due = System.nanoTime() + FRAME_NANOS;
+        Engine.step();
+        while (Engine.isLoading() && System.nanoTime() < due) LockSupport.parkNanos(due - System.nanoTime());
+    }
+}
