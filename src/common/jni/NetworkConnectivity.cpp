@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/jni/Jni.h"
+#include "common/device/DeviceInfo.h"
 #include "contract/HttpMessages.h"
 #include "engine/base/Scheduler.h"
 
@@ -29,7 +29,7 @@ void removeListener(INetworkConnectionListener* listener) {
 }
 
 bool isConnected() {
-    return Jni("org/kivrax/cpp/Connectivity").getBool("isConnected");
+    return core::DeviceInfo::isNetworkConnected();
 }
 
 void notifyNetworkStatus(bool connected) {

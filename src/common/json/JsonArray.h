@@ -37,6 +37,8 @@ public:
     JsonArray() = default;
     JsonArray(std::string name, JsonNode* parent) : JsonArrayBase(std::move(name), parent) {}
     JsonArray(const JsonArray& other) : JsonArray() { *this = other; }
+    // Not defaulted, so that T may be the class that holds the array, and still incomplete.
+    ~JsonArray() override {}
 
     JsonArray& operator=(const JsonArray& other) {
         const bool otherIsNull = other.isNull();

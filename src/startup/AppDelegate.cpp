@@ -1,0 +1,58 @@
+#include "startup/AppDelegate.h"
+
+#include "common/commands/ControllerFactory.h"
+#include "common/money/CurrencyFormatterEx.h"
+#include "common/text/Utils.h"
+#include "core/Core.h"
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
+#include "engine/files/Files.h"
+
+namespace startup {
+namespace {
+
+constexpr char kAppConfigFile[] = "RudoruDivor/AppConfig.json";
+constexpr char kCurrencyConfigFile[] = "RudoruDivor/CurrencyConfig.json";
+constexpr kivra::Size kDefaultFrameSize{640, 976};
+
+void initCurrencyConvertor() {
+    const std::string configuration = kivra::files::read(kCurrencyConfigFile);
+    if (!configuration.empty()) common::CurrencyFormatterEx::GetInstance()->init(configuration);
+}
+
+void start(const core::AppRegistry& registry) {
+    core::initCore(registry, kivra::files::read(kAppConfigFile),
+                   std::make_shared<common::ControllerFactory>());
+    initCurrencyConvertor();
+}
+
+}  // namespace
+
+kivra::GLContextAttributes AppDelegate::getGLContextAttributes() const {
+    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    common::Utils::patchKivra_3_6_FileHandling();
+    kivra::Director& director = kivra::director();
+    if (!director.getView()) {
+        director.setView(kivra::View::open(
+            {.title = "Lobby", .size = kDefaultFrameSize, .attributes = getGLContextAttributes()}));
+    }
+    start(std::exchange(registry_, {}));
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    kivra::director().stopAnimation();
+    core::applicationDidEnterBackground();
+    kivra::audio::pauseAll();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    kivra::director().startAnimation();
+    core::applicationWillEnterForeground();
+    kivra::audio::resumeAll();
+}
+
+}  // namespace startup

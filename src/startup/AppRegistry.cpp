@@ -1,0 +1,11 @@
+#include "startup/AppRegistry.h"
+
+namespace startup {
+
+core::AppRegistry appRegistry() {
+    return {
+        // name, folder, factory
+    };
+}
+
+}  // namespace startup
