@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "sandbox/server/Casino.h"
+#include "sandbox/server/Regulator.h"
 #include "sandbox/server/blackjack/Table.h"
 #include "sandbox/server/roulette/Roulette.h"
 
@@ -41,6 +42,7 @@ int main() {
     casino.addGame(kEuroRoulette, std::make_unique<Roulette>(Roulette::kEuropeanWheel));
     casino.addGame(kBlackjack, std::make_unique<blackjack::Table>(blackjack::SideBets::None));
     casino.addGame(kPerfectBlackjack, std::make_unique<blackjack::Table>(blackjack::SideBets::Pairs));
+    Regulator regulator(casino);
 
     std::signal(SIGPIPE, SIG_IGN);
     std::puts(server.baseUrl().c_str());

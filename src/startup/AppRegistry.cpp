@@ -1,10 +1,13 @@
 #include "startup/AppRegistry.h"
 
+#include "sportService/SportServiceApp.h"
+
 namespace startup {
 
 core::AppRegistry appRegistry() {
     return {
         // name, folder, factory
+        {"SportService", "System", &sport_service::createApp},
     };
 }
 

@@ -95,6 +95,14 @@ void TableServer::controlGame(int gameTypeId, const std::string& order) {
     control("game", Json::object({{"GameTypeId", gameTypeId}, {"Order", Json::raw(order)}}).text());
 }
 
+void TableServer::startRegulation(const std::string& records) {
+    control("regulation", Json::object({{"StatusInfo", Json::raw(records)}}).text());
+}
+
+void TableServer::updateRegulation(const std::string& updates) {
+    control("regulation", Json::object({{"Updates", Json::raw(updates)}}).text());
+}
+
 std::vector<TableServer::Request> TableServer::requests(const std::string& endpoint) const {
     std::vector<Request> found;
     for (const JsonView& record : JsonView::parse(control("requests")).elements()) {

@@ -59,6 +59,12 @@ public:
     /// Gives a table a JSON order in its own terms, such as a stacked shoe or the next number.
     void controlGame(int gameTypeId, const std::string& order);
 
+    /// Refuses the next game message with a regulation: a JSON array of "StatusInfo" records. The choices
+    /// arrive at the endpoint "featureStatus", and the polls at "checkFeatureStatus".
+    void startRegulation(const std::string& records);
+    /// Gives the next poll a JSON array of "Updates".
+    void updateRegulation(const std::string& updates);
+
     /// The requests that have arrived, oldest first: all, or those of one endpoint.
     std::vector<Request> requests(const std::string& endpoint = "") const;
 

@@ -14,35 +14,16 @@ import org.kivrax.lib.Engine;
  */
 final class BettingApp {
     private static final Currency CURRENCY = Currency.getInstance("EUR");
-    private static final String INIT = "" "
-    {
-        "MsgID" : "1",
-                  "AppInfo" : {
-                      "Brand" : "Sandbox",
-                      "Language" : "%s",
-                      "IP" : "127.0.0.1",
-                      "IPCountryCode" : "DE",
-                      "GameBaseUrl" : "%s",
-                      "RudoruDivor" : [ 20207, 20216, 20108, 20112, 80192, 80346 ]
-                  },
-                              "HostLogin" : {
-                                  "State" : "login",
-                                  "AccountName" : "player",
-                                  "ScreenName" : "Player",
-                                  "CurrencyCode" : "%s",
-                                  "CountryCode" : "DE",
-                                  "SSO" : "sandbox-sso",
-                                  "SessionID" : "sandbox-session",
-                                  "NameIdentifier" : "player"
-                              },
-                                            "GameState" : {
-            "State" : "init", "Visible" : "show", "GameType" : % s
-        }
-    }
-    "" ";
+    private static final String INIT = String.join(" ", "{'MsgID': '1',",
+        "'AppInfo': {'Brand': 'Sandbox', 'Language': '%s', 'IP': '127.0.0.1', 'IPCountryCode': 'DE',",
+        "    'GameBaseUrl': '%s', 'RudoruDivor': [20207, 20216, 20108, 20112, 80192, 80346]},",
+        "'HostLogin': {'State': 'login', 'AccountName': 'player', 'ScreenName': 'Player',",
+        "    'CurrencyCode': '%s', 'CountryCode': 'DE', 'SSO': 'sandbox-sso',",
+        "    'SessionID': 'sandbox-session', 'NameIdentifier': 'player'},",
+        "'GameState': {'State': 'init', 'Visible': 'show', 'GameType': %s}}");
 
-        // The library writes compact JSON in a fixed order, so a pattern is enough to read it.
-        private static final Pattern BALANCE = Pattern.compile("\"Balance\":\\{\"Value\":(\\d+)");
+    // The library writes compact JSON in a fixed order, so a pattern is enough to read it.
+    private static final Pattern BALANCE = Pattern.compile("\"Balance\":\\{\"Value\":(\\d+)");
     private static final Pattern ACTION = Pattern.compile(
         "\"RequestHostAction\":\\[\\{\"Type\":\"(\\w+)\"(?:,\"Params\":\\{\"URL\":\"([^\"]*))?");
 
@@ -52,7 +33,7 @@ final class BettingApp {
     private String action = "";
 
     BettingApp(Options options, String server) {
-        init = INIT.formatted(options.language, server, CURRENCY, options.game);
+        init = INIT.replace('\'', '"').formatted(options.language, server, CURRENCY, options.game);
     }
 
     void run() {
@@ -60,23 +41,17 @@ final class BettingApp {
         Engine.run();
     }
 
-    /**
-     * An acknowledgement, the only message that comes on another thread than the engine's, matches nothing.
-     */
+    /** Acts only on what the engine's thread sends: an acknowledgement matches nothing here. */
     void onMessage(String message) {
-        if (message.contains("\"GameState\":\"Reset\""))
-            logInOnce();
+        if (message.contains("\"GameState\":\"Reset\"")) logInOnce();
         Matcher reported = BALANCE.matcher(message);
-        if (reported.find())
-            showBalance(Long.parseLong(reported.group(1)));
+        if (reported.find()) showBalance(Long.parseLong(reported.group(1)));
         Matcher requested = ACTION.matcher(message);
-        if (requested.find())
-            showAction(requested.group(1), requested.group(2));
+        if (requested.find()) showAction(requested.group(1), requested.group(2));
     }
 
     private void logInOnce() {
-        if (!loggedIn)
-            HostThread.run(() -> KivraConnector.messageToKivra(init));
+        if (!loggedIn) HostThread.run(() -> KivraConnector.messageToKivra(init));
         loggedIn = true;
     }
 

@@ -16,8 +16,7 @@ final class GameClock {
     /** Returns whether the condition came true within that many seconds. */
     static boolean runUntil(BooleanSupplier condition, double seconds) {
         for (long left = Math.round(seconds * Engine.FRAMES_PER_SECOND); !condition.getAsBoolean(); left--) {
-            if (left == 0)
-                return false;
+            if (left == 0) return false;
             frame();
         }
         return true;

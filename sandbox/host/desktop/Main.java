@@ -40,16 +40,14 @@ public final class Main {
     }
 
     private static boolean play(Options options) throws HostException, IOException {
-        if (options.server != null)
-            return play(options, options.server);
+        if (options.server != null) return play(options, options.server);
         try (TableServer server = new TableServer(System.getProperty("slider.server"))) {
             return play(options, server.baseUrl());
         }
     }
 
     private static boolean play(Options options, String server) throws HostException, IOException {
-        if (options.script != null)
-            return followScript(options, server);
+        if (options.script != null) return followScript(options, server);
         BettingApp app = new BettingApp(options, server);
         start(options, app::onMessage);
         app.run();
@@ -77,8 +75,7 @@ public final class Main {
 
         boolean windowed = options.script == null;
         String resources = System.getProperty("slider.resources");
-        if (Engine.start(resources, writableFolder(options), options.width, options.height, windowed))
-            return;
+        if (Engine.start(resources, writableFolder(options), options.width, options.height, windowed)) return;
         throw new HostException(windowed
                 ? "there is no display to open a window on; --script FILE plays without one"
                 : "the engine did not start");

@@ -11,6 +11,7 @@ import org.kivrax.lib.Engine;
 final class Script {
     private static final int UNTIL_SECONDS = 30;
     private static final String DECIMAL = "(\\d{1,9}(\\.\\d*)?|\\.\\d+)";
+    private static final String GESTURE = "(down|move|up)( +-?" + DECIMAL + "){2}";
 
     private final PrintStream out;
     private final Inbox inbox = new Inbox();
@@ -40,15 +41,14 @@ final class Script {
 
     private String answer(String line) throws HostException {
         String[] parts = line.split(" ", 2);
-        if (line.strip().equals("dump"))
-            return "ok " + Engine.dump();
+        if (line.strip().equals("dump")) return "ok " + Engine.dump();
         String rest = parts.length > 1 ? parts[1] : "";
         switch (parts[0]) {
             case "send" -> HostThread.run(() -> KivraConnector.messageToKivra(rest)).join();
             case "wait" -> GameClock.run(Double.parseDouble(matching(rest, DECIMAL, "wait SECONDS")));
             case "until" -> until(present(rest, "until TEXT"));
             case "tap" -> tap(present(rest.strip(), "tap PATH"));
-            case "touch" -> touch(matching(rest, "(down|move|up)( +-?" + DECIMAL + "){2}", "touch down|move|up X Y"));
+            case "touch" -> touch(matching(rest, GESTURE, "touch down|move|up X Y"));
             case "online" -> online(Boolean.parseBoolean(matching(rest, "true|false", "online true|false")));
             case "shot" -> shot(present(rest.strip(), "shot FILE"));
             default -> obey(line.strip());

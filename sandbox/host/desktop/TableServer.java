@@ -14,8 +14,7 @@ final class TableServer implements AutoCloseable {
         builder.environment().remove("LD_PRELOAD"); // a checked server brings its own sanitizer
         process = builder.start();
         baseUrl = process.inputReader().readLine();
-        if (baseUrl == null)
-            throw new IOException("the table server did not start");
+        if (baseUrl == null) throw new IOException("the table server did not start");
     }
 
     String baseUrl() {

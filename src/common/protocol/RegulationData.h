@@ -19,6 +19,8 @@ struct RegulationData {
         int featureId = 0;
         std::string featureMessage;
         std::vector<Action> actions;
+        /// The server has settled the feature by itself. Never set in a game answer.
+        bool canceled = false;
     };
 
     std::vector<RegulationInfo> infos;

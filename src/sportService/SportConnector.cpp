@@ -1,0 +1,116 @@
+#include "sportService/SportConnector.h"
+
+#include "contract/ICore.h"
+#include "engine/base/Scheduler.h"
+#include "sportService/JavaBridge.h"
+#include "sportService/Validation.h"
+#include "sportService/sport/ToSportMessage.h"
+
+namespace sport_service {
+namespace {
+
+void sendResponse(const std::string& msgId, SportError verdict) {
+    ToSportMessage response;
+    response.setMsgId(msgId);
+    response.setError(std::move(verdict));
+    SportConnector::messageToSport(response);
+}
+
+}  // namespace
+
+SportConnector* SportConnector::GetInstance() {
+    static auto* const instance = new SportConnector;
+    return instance;
+}
+
+bool SportConnector::init(core::ICore* core) {
+    if (!core) return false;
+    core_ = core->weak();
+    sessionData_.init(core);
+    outbound_ = core->subscribe(this, &SportConnector::route);
+    return true;
+}
+
+void SportConnector::messageFromSport(const std::string& text) {
+    auto message = std::make_shared<FromSportMessage>();
+    const SportError verdict = message->deserialize(text)
+                                   ? validate(*message)
+                                   : SportError(SportErrorType::ParseFailed, "Json parse failed");
+    sendResponse(message->getMsgId(), verdict);
+    if (verdict.getCode() != SportErrorType::Ok) return;
+    kivra::scheduler().runOnMainThread([this, message = std::move(message)] { accept(message); });
+}
+
+void SportConnector::messageToSport(const ToSportMessage& message) {
+    if (std::string text; message.serialize(text)) MessageToHost(text.c_str());
+}
+
+void SportConnector::accept(const std::shared_ptr<FromSportMessage>& message) {
+    const auto core = core_.lock();
+    if (!core) return;
+    const bool hasInfo = message->getInfo().isPresent();
+    const bool hasLogin = message->getLoginInfo().isPresent();
+    if (hasInfo) storeAppInfo(message->getInfo());
+    if (hasLogin) storeLogin(message->getLoginInfo());
+    if (message->getGameState().isPresent()) storeGameState(message->getGameState());
+    core->publishData(message);
+}
+
+void SportConnector::storeAppInfo(const AppInfo& info) {
+    lastAppInfo_ = info;
+    common::AppInfo entry;
+    sessionData_.getAppInfo(entry);
+    entry.brand = info.getBrand();
+    entry.language = info.getLanguage();
+    entry.ip = info.getIP();
+    entry.ipCountryCode = info.getIPCountryCode();
+    entry.gameBaseUrl = info.getGameBaseUrl();
+    sessionData_.setAppInfo(entry);
+}
+
+void SportConnector::storeLogin(const HostLogin& login) {
+    lastLogin_ = login;
+    common::SessionInfo entry;
+    sessionData_.getSessionInfo(entry);
+    entry.accountName = login.getAccountName();
+    entry.screenName = login.getScreenName();
+    entry.currencyCode = login.getCurrencyCode();
+    entry.countryCode = login.getCountryCode();
+    entry.ssoToken = login.getSSO();
+    entry.sessionId = login.getSessionID();
+    entry.nameIdentifier = login.getNameIdentifier();
+    sessionData_.setSessionInfo(entry);
+}
+
+void SportConnector::storeGameState(const KivraGameState& state) {
+    lastGameState_ = state;
+    if (state.getGameState() == SportCommand::None) return;
+    common::SessionInfo entry;
+    sessionData_.getSessionInfo(entry);
+    entry.loggedIn = state.getGameState() == SportCommand::Init;
+    sessionData_.setSessionInfo(entry);
+}
+
+void SportConnector::route(const ToSportMessage& message) {
+    if (dynamic_cast<const ResetMessage*>(&message)) {
+        if (std::exchange(resetSeen_, true)) return answerReset(message.getGameTypeId());
+        return messageToSport(message);
+    }
+    const bool isError = dynamic_cast<const ErrorMessage*>(&message);
+    if (isError || message.getGameTypeId() != kNoGameType) messageToSport(message);
+}
+
+// The host logs the player in once. Every game that starts or resumes later gets its init from here.
+void SportConnector::answerReset(int gameTypeId) {
+    KivraGameState state = lastGameState_;
+    state.setPresent(true);
+    state.setGameState(SportCommand::Init);
+    state.setGameTypeId(gameTypeId);
+
+    FromSportMessage init;
+    init.setGameState(state);
+    init.setLoginInfo(lastLogin_);
+    if (const auto core = core_.lock()) core->publish(std::move(init));
+}
+
+}  // namespace sport_service
