@@ -2,6 +2,7 @@
 import hashlib
 import json
 import plistlib
+import posixpath
 import struct
 import subprocess
 import tempfile
@@ -48,12 +49,17 @@ class Output:
         """A PNG of its own, with `density` pixels a point."""
         self._png(name, svg.document(picture, density), density)
 
-    def sheet(self, name, frames, density=2, texture=None):
-        """The property list `name` and its PNG, from a map of frame names to pictures."""
-        texture = texture or PurePosixPath(name).with_suffix(".png").name
+    def sheet(self, name, frames, density=2, texture=None, also=()):
+        """The property list `name` and its PNG, from a map of frame names to pictures.
+
+        The lists named in `also` point at the same PNG, so that games with the same frames share one texture.
+        """
+        png = PurePosixPath(name).with_name(texture) if texture else PurePosixPath(name).with_suffix(".png")
         page, boxes = sheet.pack(frames, density)
-        self._png(str(PurePosixPath(name).with_name(texture)), svg.document(page, 1), density)
-        self.file(name, plistlib.dumps({"texture": texture, "frames": boxes}))
+        self._png(str(png), svg.document(page, 1), density)
+        for listing in (name, *also):
+            texture = posixpath.relpath(png, posixpath.dirname(listing) or ".")
+            self.file(listing, plistlib.dumps({"texture": texture, "frames": boxes}))
 
     def sound(self, name, *layers, effects=""):
         """An MP3 mixed from layers, each a sox effect chain that starts with `synth`."""

@@ -1,0 +1,36 @@
+"""Blackjack and perfect blackjack. Each has its own table and scenes; cards and controls are one texture for both."""
+from kit import LANGUAGES
+from kit.palette import FELT_BLUE, FELT_GREEN
+from kit.svg import Picture
+
+from . import animations, cards, controls, scenes, sounds, table
+
+PLAIN, PERFECT = "RudoruDivor/Bj", "RudoruDivor/PerfectBlackjack"
+DENSITY = 1.75  # a screen 1080 wide shows 1.69 pixels a point
+
+
+def build(out):
+    def shared_sheet(name, frames, **options):
+        out.sheet(f"{PLAIN}/{name}", frames, DENSITY, also=[f"{PERFECT}/{name}"], **options)
+
+    shared_sheet("UI/BlackJackSpriteSheet.plist", controls.frames())
+    shared_sheet("Cards/cards.plist", cards.faces() | {"card_bg.png": cards.stock()})
+    shared_sheet("Animation/card_anim.plist", {"card_back.png": cards.back(), "card_place.png": Picture(4, 4)},
+                 texture="card_atlas.png")
+    _game(out, PLAIN, FELT_GREEN, has_pairs=False)
+    _game(out, PERFECT, FELT_BLUE, has_pairs=True)
+
+
+def _game(out, folder, colour, has_pairs):
+    out.picture(f"{folder}/UI/Background/bg_blackjack_table.png", table.background(colour, has_pairs), density=1)
+    out.picture(f"{folder}/UI/assets/hand_value_normal.png", controls.plate(76, 54))
+    out.picture(f"{folder}/UI/assets/chips_label.png", controls.plate(96, 60))
+    for name, scene in scenes.scenes(has_pairs).items():
+        out.json(f"{folder}/UI/{name}.csb", scene)
+    for armature in animations.armatures():
+        out.json(f"{folder}/Animation/{armature['name']}.ExportJson", armature)
+    for language in LANGUAGES:
+        out.json(f"{folder}/Localization/{language}.json", out.texts(language, "blackjack"))
+        out.picture(f"{folder}/Localization/{language}/bg_table.png",
+                    table.rules(out.texts(language, "blackjack_print")), DENSITY)
+    sounds.build(out, f"{folder}/Sounds")

@@ -1,0 +1,46 @@
+"""The sheet that the widgets and the chip stacks draw from."""
+from kit import chips, controls
+from kit.palette import GOLD, INK, IVORY, brass
+from kit.svg import Picture, blur, circle, group, linear, rect
+
+CHIP_NAMES = ["chip_05_b", "chip_1_b", "chip_5_b", "chip_25_b", "chip_100_b"]
+
+# The games write their captions in black, so these faces are light.
+BUTTONS = {"gold": GOLD, "green": "#46c263", "red": "#f2614f", "blue": "#4fa8f2"}
+SLICE = controls.CORNER + controls.MARGIN
+
+
+def frames():
+    pictures = {"panel": controls.panel(64, 72), "socket": _socket(), "chip_selected": _halo(),
+                "bubble": Picture(48, 48, rect(2, 2, 44, 44, 14, fill=IVORY, stroke=GOLD, stroke_width=2)),
+                "chip_general": _lying(chips.GENERAL), "chip_custom": _lying(chips.CUSTOM)}
+    for index, (name, colour) in enumerate(zip(CHIP_NAMES, chips.COLOURS)):
+        pictures[name] = _lying(colour)
+        pictures[f"chip_button_{index}"] = chips.chip(116, colour, inlay=IVORY)
+    for state in ("normal", "pressed"):
+        pictures |= {f"{name}_{state}": controls.button(44, 96, colour, state) for name, colour in BUTTONS.items()}
+        pictures |= {f"{sign}_{state}": controls.round_button(88, sign, state=state) for sign in ("undo", "cross")}
+    return {f"assets/{name}.png": picture for name, picture in pictures.items()}
+
+
+def plate(width, height):
+    """What a hand's value or a stack's amount is written on. Only its ends must not stretch."""
+    return Picture(width, height, rect(1, 1, width - 2, height - 2, width * 0.17 - 1, fill=INK, fill_opacity=0.9,
+                                       stroke=GOLD, stroke_width=1.5))
+
+
+def _lying(colour):
+    """A chip on the table, with room above it that brings its face to the picture's middle."""
+    chip = chips.chip(112, colour, inlay=IVORY, tilt=0.86)
+    room = chip.height - 2 * 47 * 1.12 * 0.86
+    return Picture(chip.width, round(chip.height + room), group(chip.body, transform=f"translate(0 {room:g})"))
+
+
+def _socket():
+    return Picture(44, 44, rect(6, 6, 32, 32, 12, fill=linear("#05070a", "#0b1016"), opacity=0.55, stroke="#fff",
+                                stroke_opacity=0.12))
+
+
+def _halo():
+    return Picture(140, 140, circle(70, 69, 59, fill=GOLD, filter=blur(4.5)),
+                   circle(70, 69, 58, fill="none", stroke=brass(), stroke_width=5))
