@@ -1,0 +1,134 @@
+#include "engine/http/HttpTransfer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace kivra {
+namespace {
+
+using namespace std::string_view_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxRedirects = 5;
+constexpr long kConnectTimeoutSeconds = 30;
+constexpr long kTemporaryRedirect = 307;
+constexpr long kPermanentRedirect = 308;
+
+bool breaksLine(std::string_view text) {
+    return text.find_first_of("\r\n\0"sv) != text.npos;
+}
+
+/// "scheme://host:port"; empty when the text is no URL.
+std::string originOf(const char* text) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, text, 0) != CURLUE_OK) return {};
+    const auto part = [&](CURLUPart which) {
+        char* found = nullptr;
+        curl_url_get(url.get(), which, &found, CURLU_DEFAULT_PORT);
+        const std::unique_ptr<char, void (*)(void*)> owner(found, curl_free);
+        return std::string(found ? found : "");
+    };
+    return fmt::format("{}://{}:{}", part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT));
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(HttpRequest request, HttpOptions options, Report report)
+    : request_(std::move(request)),
+      options_(std::move(options)),
+      report_(std::move(report)),
+      deadline_(Clock::now() + options_.timeout) {}
+
+CURL* HttpTransfer::begin() {
+    if (const char* fault = findFault()) {
+        report_({.error = fault});
+        return nullptr;
+    }
+    body_.clear();
+    applyOptions();
+    applyRequest();
+    return handle_.get();
+}
+
+bool HttpTransfer::finish(CURLcode result) {
+    if (result != CURLE_OK) {
+        report_({.error = describe(result)});
+        return true;
+    }
+    long status = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (takeRedirect(status)) return false;
+
+    HttpResponse response{.status = static_cast<int>(status), .body = std::move(body_)};
+    if (!response.succeeded()) response.error = fmt::format("The server answered with status {}", status);
+    report_(std::move(response));
+    return true;
+}
+
+std::size_t HttpTransfer::onBytes(char* bytes, std::size_t /*size*/, std::size_t count, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (self.body_.size() + count > self.options_.maxAnswerSize) return 0;
+    self.body_.append(bytes, count);
+    return count;
+}
+
+const char* HttpTransfer::findFault() const {
+    if (!handle_) return "Out of memory";
+    if (request_.method == HttpMethod::Unknown) return "The method is unknown";
+    if (breaksLine(request_.url)) return "The URL holds a line break";
+    if (std::ranges::any_of(request_.headers, breaksLine)) return "A header holds a line break";
+    return nullptr;
+}
+
+void HttpTransfer::applyOptions() {
+    CURL* const handle = handle_.get();
+    const auto timeLeft = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+    // To libcurl, a time-out of 0 is none at all.
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max<long>(timeLeft.count(), 1));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    if (!options_.trustedCertificates.empty()) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, options_.trustedCertificates.c_str());
+    }
+}
+
+void HttpTransfer::applyRequest() {
+    CURL* const handle = handle_.get();
+    // An empty "Expect" keeps libcurl from asking leave to send a large body, which costs a round trip.
+    headers_.reset(curl_slist_append(nullptr, "Expect:"));
+    for (const auto& line : request_.headers) curl_slist_append(headers_.get(), line.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_.get());
+    curl_easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
+
+    if (request_.method == HttpMethod::Post) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request_.body.data());
+    } else {
+        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    }
+}
+
+// libcurl would follow a redirect to any host and take the player's token along.
+bool HttpTransfer::takeRedirect(long status) {
+    const char* target = nullptr;
+    curl_easy_getinfo(handle_.get(), CURLINFO_REDIRECT_URL, &target);
+    if (!target || ++redirects_ > kMaxRedirects) return false;
+    if (const auto origin = originOf(target); origin.empty() || origin != originOf(request_.url.c_str())) {
+        return false;
+    }
+    request_.url = target;
+    if (status != kTemporaryRedirect && status != kPermanentRedirect) request_.method = HttpMethod::Get;
+    return true;
+}
+
+std::string HttpTransfer::describe(CURLcode result) const {
+    if (result == CURLE_WRITE_ERROR) return "The answer is too large";
+    return error_[0] ? error_ : curl_easy_strerror(result);
+}
+
+}  // namespace kivra

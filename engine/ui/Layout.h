@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Skin.h"
+#include "engine/ui/Widget.h"
+
+namespace kivra::ui {
+
+/// A container, anchored at its lower-left corner, with a background colour or picture if it is given one.
+class Layout : public Widget {
+public:
+    /// A linear layout lines its widgets up in their drawing order, from the top or from the left.
+    enum class Type { Absolute, Vertical, Horizontal };
+
+    Layout();
+
+    std::string getDescription() const override { return "Layout"; }
+
+    virtual Type getLayoutType() const { return type_; }
+    virtual void setLayoutType(Type type);
+
+    /// Transparent at first.
+    Color getBackGroundColor() const { return background_; }
+    void setBackGroundColor(Color color) { restyle(background_, color); }
+    void setBackGroundPicture(SpriteFrame picture) { skin_->setPicture(std::move(picture)); }
+    /// Makes the background picture a nine-slice.
+    void setBackGroundBorder(Border border) { skin_->setBorder(border); }
+
+    using Widget::addChild;
+    void addChild(Node* child) override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    Widget* findNextFocusedWidget(FocusDirection direction, Widget* current) override;
+
+protected:
+    void doLayout() override;
+    void draw(Canvas& canvas) override;
+    void onSizeChanged() override;
+    Widget* createCloneInstance() const override { return create<Layout>(); }
+    void copySpecialProperties(const Widget& source) override;
+
+private:
+    std::vector<Widget*> widgetsInLine() const;
+
+    Type type_ = Type::Absolute;
+    Color background_ = kTransparent;
+    Ptr<Skin> skin_ = create<Skin>();
+};
+
+}  // namespace kivra::ui
