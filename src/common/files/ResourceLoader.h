@@ -15,6 +15,9 @@ class ICore;
 namespace kivra {
 class Node;
 class Sprite;
+namespace ui {
+class Widget;
+}
 }  // namespace kivra
 
 namespace common {
@@ -38,6 +41,7 @@ public:
 
     virtual kivra::Node* loadNode(const std::string& file) const = 0;
     virtual std::optional<kivra::Action> loadTimeline(const std::string& file) const = 0;
+    virtual kivra::ui::Widget* cloneWidget(const kivra::ui::Widget* widget) const = 0;
     virtual void addSpriteFramesWithFile(const std::string& file) const = 0;
 };
 
@@ -55,6 +59,7 @@ public:
     kivra::Sprite* loadSprite(std::string_view name) const override;
     kivra::Node* loadNode(const std::string& file) const override;
     std::optional<kivra::Action> loadTimeline(const std::string& file) const override;
+    kivra::ui::Widget* cloneWidget(const kivra::ui::Widget* widget) const override;
     void addSpriteFramesWithFile(const std::string& file) const override;
 
     /// Points the engine's search paths at the app's folders.
