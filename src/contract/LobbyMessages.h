@@ -76,6 +76,9 @@ private:
     EGameAppState state_;
 };
 
+/// The user default in which the lobby keeps the mute button for the next start. The games read it.
+inline constexpr char kSoundMuted[] = "SoundMuted";
+
 /// Lobby to game: what the player asked for on the bar. The sound state is also sent at every scene change.
 struct LobbyInfoData : core::IData {
     enum class Code { SoundOff = 0, SoundOn = 1, OpenHelp = 2, HintTapped = 3, OpenResponsibleGaming = 4 };
