@@ -34,6 +34,10 @@ pid_t spawn(std::vector<std::string>& command, int input, int output, const std:
 
 }  // namespace
 
+std::string programPath(const std::string& name) {
+    return SLIDER_PROGRAMS_DIR "/" + name;
+}
+
 ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& errorFile) {
     std::signal(SIGPIPE, SIG_IGN);  // a child that has died is the test's to report
     int input[2];

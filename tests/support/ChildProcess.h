@@ -9,6 +9,9 @@
 
 namespace test_support {
 
+/// Where this build keeps the program of that name.
+std::string programPath(const std::string& name);
+
 /// A program that the test talks to by lines. It is expected to end when its input does.
 class ChildProcess {
 public:

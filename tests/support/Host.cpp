@@ -3,15 +3,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace test_support {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kPatience = 30;
 constexpr std::string_view kMessagePrefix = "host ";
+constexpr char kLogFile[] = "host.log";
 constexpr char kReset[] = R"("GameState":"Reset")";
 
 /// What the sanitizers and the JVM's checks write when they find something.
@@ -165,20 +163,17 @@ void Host::restart() {
 }
 
 std::string Host::log() const {
-    std::ostringstream text;
-    text << std::ifstream(logFile()).rdbuf();
-    return text.str();
+    return scratch_.read(kLogFile);
 }
 
 void Host::start() {
     messages_.clear();
     heardReset_ = refusedLine_ = false;
     const std::string size = fmt::format("{}x{}", options_.width, options_.height);
-    process_.emplace(
-        std::vector<std::string>{"env", "SDL_AUDIODRIVER=dummy", SLIDER_PROGRAMS_DIR "/" + options_.launcher,
-                                 "--script", "-", "--server", server_.baseUrl(), "--data", dataFolder(),
-                                 "--size", size, "--language", options_.language},
-        logFile());
+    process_.emplace(std::vector<std::string>{"env", "SDL_AUDIODRIVER=dummy", programPath(options_.launcher),
+                                              "--script", "-", "--server", server_.baseUrl(), "--data",
+                                              dataFolder(), "--size", size, "--language", options_.language},
+                     scratch_.path() + kLogFile);
     EXPECT_EQ(readAnswer(), "ready " + server_.baseUrl());
 }
 

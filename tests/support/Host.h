@@ -111,7 +111,6 @@ private:
     void stop();
     std::string readAnswer();
     void touch(const char* phase, kivra::Vec2 point);
-    std::string logFile() const { return scratch_.path() + "host.log"; }
 
     HostOptions options_;
     TableServer server_;

@@ -28,7 +28,7 @@ TableServer::Request toRequest(const JsonView& record) {
 }  // namespace
 
 TableServer::TableServer()
-    : process_({SLIDER_PROGRAMS_DIR "/table_server"}), baseUrl_(process_.readLine().value_or("")) {
+    : process_({programPath("table_server")}), baseUrl_(process_.readLine().value_or("")) {
     EXPECT_FALSE(baseUrl_.empty()) << "the table server did not start";
 }
 

@@ -23,4 +23,8 @@ std::string TempFolder::write(std::string_view name, std::string_view content) c
     return file;
 }
 
+std::string TempFolder::read(std::string_view name) const {
+    return kivra::files::read(path_ + std::string(name));
+}
+
 }  // namespace test_support

@@ -17,6 +17,8 @@ public:
     const std::string& path() const { return path_; }
     /// Writes a file below the folder and gives its full path.
     std::string write(std::string_view name, std::string_view content) const;
+    /// Empty when the file is missing.
+    std::string read(std::string_view name) const;
 
 private:
     std::string path_;
