@@ -73,17 +73,22 @@ void Layout::doLayout() {
 }
 
 Widget* Layout::findNextFocusedWidget(FocusDirection direction, Widget* current) {
+    Widget* next = findNextInLine(direction, current);
+    return next ? next : Widget::findNextFocusedWidget(direction, current);
+}
+
+Widget* Layout::findNextInLine(FocusDirection direction, const Widget* current) const {
     const bool vertical = direction == FocusDirection::Up || direction == FocusDirection::Down;
-    if (type_ == (vertical ? Type::Vertical : Type::Horizontal)) {
-        auto line = widgetsInLine();
-        if (direction == FocusDirection::Up || direction == FocusDirection::Left) std::ranges::reverse(line);
-        const auto here =
-            std::ranges::find_if(line, [&](Widget* widget) { return isWithin(current, widget); });
-        const auto next = std::find_if(
-            here, line.end(), [&](Widget* widget) { return widget != *here && widget->isFocusEnabled(); });
-        if (next != line.end()) return *next;
+    if (type_ != (vertical ? Type::Vertical : Type::Horizontal)) return nullptr;
+
+    auto line = widgetsInLine();
+    if (direction == FocusDirection::Up || direction == FocusDirection::Left) std::ranges::reverse(line);
+    bool passedCurrent = false;
+    for (Widget* widget : line) {
+        if (passedCurrent && widget->isFocusEnabled()) return widget;
+        passedCurrent = passedCurrent || isWithin(current, widget);
     }
-    return Widget::findNextFocusedWidget(direction, current);
+    return nullptr;
 }
 
 void Layout::draw(Canvas& canvas) {

@@ -31,6 +31,8 @@ public:
     void addChild(Node* child) override;
     void removeChild(Node* child, bool cleanup = true) override;
     Widget* findNextFocusedWidget(FocusDirection direction, Widget* current) override;
+    /// The same within the line of a linear layout; null when it has no next widget that takes the focus.
+    Widget* findNextInLine(FocusDirection direction, const Widget* current) const;
 
 protected:
     void doLayout() override;

@@ -121,6 +121,11 @@ bool ScrollView::checkNeedBounce() {
     return true;
 }
 
+Widget* ScrollView::findNextFocusedWidget(FocusDirection direction, Widget* current) {
+    Widget* next = inner_->findNextInLine(direction, current);
+    return next ? next : Widget::findNextFocusedWidget(direction, current);
+}
+
 void ScrollView::onEnter() {
     Layout::onEnter();
     scheduleUpdate();

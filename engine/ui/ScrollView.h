@@ -59,6 +59,7 @@ public:
     Type getLayoutType() const override { return inner_->getLayoutType(); }
     void setLayoutType(Type type) override { inner_->setLayoutType(type); }
 
+    Widget* findNextFocusedWidget(FocusDirection direction, Widget* current) override;
     void onEnter() override;
     void update(float seconds) override;
 

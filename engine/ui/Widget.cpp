@@ -39,11 +39,6 @@ Widget::~Widget() {
     if (isFocused()) focusedWidget = nullptr;
 }
 
-bool Widget::init() {
-    initRenderer();
-    return Node::init();
-}
-
 Widget* Widget::clone() const {
     Widget* copy = createCloneInstance();
     if (!copy) return nullptr;

@@ -32,7 +32,6 @@ public:
     Widget();
     ~Widget() override;
 
-    bool init() override;
     /// The name of the class.
     virtual std::string getDescription() const { return "Widget"; }
     /// A copy with the same callbacks, and with copies of those children that are widgets.
@@ -99,8 +98,6 @@ public:
     void onExit() override;
 
 protected:
-    /// Makes the protected children, as a part of `init`.
-    virtual void initRenderer() {}
     virtual void onSizeChanged();
     /// Enabled, bright, highlighted or pressed has changed.
     virtual void onStateChanged() {}
@@ -120,6 +117,8 @@ protected:
     virtual void interceptTouchEvent(TouchEventType type, Widget& sender, const Touch& touch);
 
     virtual Widget* createCloneInstance() const { return create<Widget>(); }
+    /// Takes over what every widget has.
+    void copyProperties(const Widget& source);
     /// Takes over what the class adds to a plain widget. An override calls the base.
     virtual void copySpecialProperties(const Widget& /*source*/) {}
     virtual void copyClonedWidgetChildren(const Widget& source);
@@ -128,7 +127,6 @@ private:
     void changeState(bool& member, bool value);
     void resize(Size size);
     void requestParentLayout();
-    void copyProperties(const Widget& source);
 
     TouchHandlers touchHandlers();
     bool takesTouches() const;
