@@ -49,11 +49,14 @@ private:
         Node* joint;
         Sprite* sprite;
         std::vector<SpriteFrame> displays;
+        BonePose pose;
+
+        void show() const;
     };
 
     void addBone(const BoneData& data);
     void showFrame(double frame);
-    void finishPass();
+    void finishPass(double framesOver);
     void notify(MovementEvent event);
 
     std::shared_ptr<const ArmatureData> data_;

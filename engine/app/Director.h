@@ -75,7 +75,8 @@ private:
     bool isLive() const { return animating_ && !ended_; }
     void enterNextScene();
     void layOut();
-    void draw();
+    void updateStats();
+    void record(float pixelsPerPoint);
 
     std::unique_ptr<View> view_;
     std::unique_ptr<DrawList> drawList_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/base/Time.h"
 
@@ -46,7 +45,7 @@ void Scheduler::scheduleOnce(Target target, std::string_view key, float delay,
 
 void Scheduler::addTimer(Entry timer) {
     timer.paused = isPaused(timer.target);
-    timer.fresh = updating_;
+    timer.birthFrame = frameCount_;
     markRemoved(timers_, named(timer.target, timer.key));
     timers_.push_back(std::move(timer));
     sweep();
@@ -85,6 +84,7 @@ void Scheduler::runOnMainThread(std::function<void()> task) {
 }
 
 void Scheduler::update(float seconds) {
+    ++frameCount_;
     updating_ = true;
     for (Entry& entry : updates_) {
         if (!entry.removed && !entry.paused) entry.callback(seconds);
@@ -96,7 +96,7 @@ void Scheduler::update(float seconds) {
 }
 
 void Scheduler::advance(Entry& timer, float seconds) {
-    if (std::exchange(timer.fresh, false) || timer.removed || timer.paused) return;
+    if (timer.birthFrame == frameCount_ || timer.removed || timer.paused) return;
     timer.elapsed += seconds;
     if (!hasPassed(timer.interval, timer.elapsed)) return;
     // What is left over counts towards the next tick, but a long frame does not queue up ticks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -45,6 +46,8 @@ public:
 
     /// Runs one frame.
     void update(float seconds);
+    /// How many frames have begun.
+    uint64_t getFrameCount() const { return frameCount_; }
     /// Forgets every callback and task.
     void clear();
     /// How many updates and timers are scheduled.
@@ -61,7 +64,7 @@ private:
         bool once = false;
         bool paused = false;
         bool removed = false;
-        bool fresh = false;  ///< Scheduled during this frame, whose time has passed already.
+        uint64_t birthFrame = 0;
     };
 
     void addTimer(Entry timer);
@@ -72,6 +75,7 @@ private:
 
     std::list<Entry> updates_;
     std::list<Entry> timers_;
+    uint64_t frameCount_ = 0;
     bool updating_ = false;
 
     std::mutex postedMutex_;

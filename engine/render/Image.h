@@ -21,6 +21,8 @@ struct Image {
     bool savePng(const std::string& path) const;
 
     bool isEmpty() const { return pixels.empty(); }
+    /// The bytes from one row to the next.
+    int pitch() const { return width * static_cast<int>(sizeof(Color)); }
     Color at(int column, int row) const { return pixels[static_cast<size_t>(row) * width + column]; }
 };
 

@@ -10,7 +10,7 @@ class Node;
 /// pixels a point. The node is placed as if the texture were its parent. Null without a view.
 Ptr<Texture> renderToTexture(Node& node, Size size, float density = 2);
 
-/// The same into a texture that `renderToTexture` made, in place of what it held.
-void renderInto(Texture& target, Node& node);
+/// The same into a render target, over `background` in place of what it held.
+void renderInto(Texture& target, Node& node, Color background = kTransparent);
 
 }  // namespace kivra

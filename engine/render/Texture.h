@@ -24,15 +24,19 @@ public:
     static Ptr<Texture> fromFile(const std::string& file);
     /// Null for an empty image, and without a view.
     static Ptr<Texture> fromImage(Image image);
-    /// A transparent texture, to be filled by `update` or drawn into.
-    static Ptr<Texture> blank(int width, int height, float density = 1, Format format = Format::Rgba,
-                              Use use = Use::Picture);
+    /// A transparent texture, to be filled by `update` or `write`.
+    static Ptr<Texture> blank(int width, int height, float density = 1, Format format = Format::Rgba);
+    /// A texture of `size` points to draw into; until then its pixels are undefined.
+    static Ptr<Texture> renderTarget(Size size, float density);
     ~Texture() override;
 
     /// Replaces all pixels, and has the screen redrawn. Rows run from the top, `pitch` bytes apart.
     void update(const void* pixels, int pitch);
-    /// Replaces the pixels under an image whose top-left corner is at (column, row).
+    /// Replaces the pixels under an image whose top-left corner is at (column, row). Redraws nothing.
     void write(int column, int row, Image image);
+
+    /// Adds a half-size copy of the present pixels, so that a dense picture stays smooth when drawn small.
+    void prepareForShrinking();
 
     Size getPixelSize() const { return pixelSize_; }
     /// Pixels a point.
@@ -47,6 +51,7 @@ public:
 
 private:
     Texture(SDL_Texture* handle, Size pixelSize, float density);
+    static Ptr<Texture> fromPixels(void* pixels, int width, int height, float density);
 
     SDL_Texture* handle_;
     Size pixelSize_;

@@ -194,8 +194,8 @@ public:
     void requestLayout();
     /// Runs the layouts that were requested in this subtree now, parents first.
     void updateLayout();
-    /// Draws the subtree.
-    void visit(Canvas& canvas);
+    /// Draws the subtree on its parent's canvas.
+    void visit(Canvas canvas);
 
     /// What the node itself shows, for inspection; empty when it shows no text, or no picture.
     virtual std::string getShownText() const { return {}; }
@@ -226,9 +226,8 @@ private:
     bool canAdopt(const Node* child) const;
     void adopt(Node& child);
     void insertInDrawOrder(Node& child);
-    void setRunning(bool running);
     void pauseTimersOffStage();
-    Color tintFor(const Node& child, Color own) const;
+    void visitChild(Node& child, Canvas canvas) const;
     Node* childNamed(std::string_view name) const;
     Node* childTagged(int tag) const;
     Node* descendantNamed(std::string_view name) const;
@@ -257,7 +256,6 @@ private:
     uint64_t arrival_ = 0;
     bool protected_ = false;
     bool running_ = false;
-    bool usesScheduler_ = false;
     bool needsLayout_ = false;
 
     std::string name_;

@@ -10,6 +10,7 @@
 #include "engine/app/Director.h"
 #include "engine/events/Events.h"
 #include "engine/scene/Inspection.h"
+#include "tests/support/TempFolder.h"
 
 namespace test {
 
@@ -61,16 +62,18 @@ public:
     /// The text of that node; empty when there is none.
     std::string textOf(std::string_view pathEnd) const;
     std::vector<kivra::NodeReport> dump() const { return kivra::inspect(scene()); }
-    /// The colour at a screen point. It draws only when something has changed.
+    /// The colour at a screen point.
     kivra::Color pixel(kivra::Vec2 point);
     void savePng(const std::string& path);
 
     // Files and the log
 
     /// The writable folder, with a final "/".
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return folder_.path(); }
     /// Writes a file there, with the folders on its way, and gives its full path.
-    std::string writeFile(const std::string& name, std::string_view content) const;
+    std::string writeFile(const std::string& name, std::string_view content) const {
+        return folder_.write(name, content);
+    }
     /// Every message so far, of every level, as "tag: text". A failed test prints them.
     std::vector<std::string> logLines() const;
     /// How many of them hold `text`.
@@ -79,8 +82,7 @@ public:
 private:
     void touch(kivra::TouchPhase phase, kivra::Vec2 point);
 
-    std::string folder_;
-    kivra::Image screen_;
+    test_support::TempFolder folder_;
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;
 };

@@ -1,0 +1,48 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+
+namespace kivra {
+namespace {
+
+/// `uv` runs from the texture's top-left corner, in fractions of its size.
+void addQuad(const Canvas& canvas, Texture* texture, const Rect& uv, const Rect& area, Color color) {
+    const Rect whole = canvas.transform.bounds(area);
+    const Rect bounds = whole.intersection(canvas.clip);
+    color = (color * canvas.tint).premultiplied();
+    if (color.a == 0 || area.isEmpty() || bounds.isEmpty() || !whole.intersects(canvas.clip)) return;
+
+    const Size target = canvas.list.getSize();
+    const auto corner = [&](float x, float y) -> DrawList::Vertex {
+        const Vec2 point = canvas.transform.apply(area.origin + area.size.at({x, y}));
+        const Vec2 texel = uv.origin + uv.size.at({x, 1 - y});
+        return {{point.x, target.height - point.y},
+                color,
+                {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
+    };
+    // A quad that its clip does not cut needs none, and can share a batch with quads outside the clip.
+    const bool cut =
+        !canvas.clip.contains(whole.origin) || !canvas.clip.contains({whole.maxX(), whole.maxY()});
+    canvas.list.add({{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                     texture,
+                     bounds,
+                     cut ? canvas.clip : Rect{{}, target},
+                     canvas.globalZ});
+}
+
+}  // namespace
+
+void Canvas::drawTexture(Texture& texture, const Rect& pixels, const Rect& area, Color color) const {
+    if (!texture.getHandle()) return;
+    const Size size = texture.getPixelSize();
+    const Transform toFractions = Transform::scaling({1 / size.width, 1 / size.height});
+    addQuad(*this, &texture, toFractions.bounds(pixels), area, color);
+}
+
+void Canvas::fillRect(const Rect& area, Color color) const {
+    addQuad(*this, nullptr, {}, area, color);
+}
+
+}  // namespace kivra

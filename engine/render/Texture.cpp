@@ -1,0 +1,131 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_render.h>
+
+#include <map>
+#include <set>
+
+#include "engine/app/Director.h"
+#include "engine/files/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Surface.h"
+
+namespace kivra {
+namespace {
+
+constexpr int kBytesPerPixel = sizeof(Color);
+
+struct Registry {
+    std::set<Texture*> all;
+    std::map<std::string, Ptr<Texture>> byPath;
+};
+
+Registry& registry() {
+    static auto& instance = *new Registry;
+    return instance;
+}
+
+SDL_Texture* createHandle(int width, int height, Texture::Format format, Texture::Use use) {
+    View* view = director().getView();
+    return view ? view->getRenderer().createTexture(width, height, format, use) : nullptr;
+}
+
+Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void premultiply(void* pixels, int width, int height) {
+    // SDL offers only this format, but all that matters is that alpha is the last byte.
+    constexpr auto kFormat = SDL_PIXELFORMAT_BGRA32;
+    const int pitch = width * kBytesPerPixel;
+    SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
+}
+
+}  // namespace
+
+Ptr<Texture> Texture::fromFile(const std::string& file) {
+    const std::string path = files::find(file);
+    if (const auto known = registry().byPath.find(path); known != registry().byPath.end())
+        return known->second;
+    const auto [surface, density] = decodePicture(file);
+    Ptr<Texture> texture = surface ? fromPixels(surface->pixels, surface->w, surface->h, density) : nullptr;
+    if (texture) registry().byPath.emplace(path, texture);
+    return texture;
+}
+
+Ptr<Texture> Texture::fromImage(Image image) {
+    return image.isEmpty() ? nullptr
+                           : fromPixels(image.pixels.data(), image.width, image.height, image.density);
+}
+
+Ptr<Texture> Texture::fromPixels(void* pixels, int width, int height, float density) {
+    SDL_Texture* handle = createHandle(width, height, Format::Rgba, Use::Picture);
+    if (!handle) return nullptr;
+    premultiply(pixels, width, height);
+    SDL_UpdateTexture(handle, nullptr, pixels, width * kBytesPerPixel);
+    Ptr<Texture> texture = new Texture(handle, sizeOf(width, height), density);
+    texture->prepareForShrinking();
+    return texture;
+}
+
+Ptr<Texture> Texture::blank(int width, int height, float density, Format format) {
+    SDL_Texture* handle = createHandle(width, height, format, Use::Picture);
+    if (!handle) return nullptr;
+    const std::string zeros(static_cast<size_t>(width) * height * kBytesPerPixel, '\0');
+    SDL_UpdateTexture(handle, nullptr, zeros.data(), width * kBytesPerPixel);
+    return new Texture(handle, sizeOf(width, height), density);
+}
+
+Ptr<Texture> Texture::renderTarget(Size size, float density) {
+    const auto width = static_cast<int>(std::lround(size.width * density));
+    const auto height = static_cast<int>(std::lround(size.height * density));
+    SDL_Texture* handle = createHandle(width, height, Format::Rgba, Use::RenderTarget);
+    return handle ? new Texture(handle, sizeOf(width, height), density) : nullptr;
+}
+
+Texture::Texture(SDL_Texture* handle, Size pixelSize, float density)
+    : handle_(handle), pixelSize_(pixelSize), density_(density) {
+    registry().all.insert(this);
+}
+
+Texture::~Texture() {
+    registry().all.erase(this);
+    if (handle_) SDL_DestroyTexture(handle_);
+}
+
+void Texture::update(const void* pixels, int pitch) {
+    if (!handle_) return;
+    SDL_UpdateTexture(handle_, nullptr, pixels, pitch);
+    if (hasHalfSize_) prepareForShrinking();
+    director().requestRedraw();
+}
+
+void Texture::write(int column, int row, Image image) {
+    if (!handle_) return;
+    premultiply(image.pixels.data(), image.width, image.height);
+    const SDL_Rect area{column, row, image.width, image.height};
+    SDL_UpdateTexture(handle_, &area, image.pixels.data(), image.pitch());
+    if (hasHalfSize_) prepareForShrinking();
+}
+
+void Texture::prepareForShrinking() {
+    if (handle_ && density_ > 1) hasHalfSize_ = director().getView()->getRenderer().addHalfSize(handle_);
+}
+
+size_t Texture::totalBytes() {
+    size_t total = 0;
+    for (const Texture* texture : registry().all) {
+        const auto pixels = static_cast<size_t>(texture->pixelSize_.width * texture->pixelSize_.height);
+        total += (pixels + (texture->hasHalfSize_ ? pixels / 4 : 0)) * kBytesPerPixel;
+    }
+    return total;
+}
+
+void Texture::releaseAll() {
+    registry().byPath.clear();
+    for (Texture* texture : std::exchange(registry().all, {})) {
+        SDL_DestroyTexture(std::exchange(texture->handle_, nullptr));
+    }
+}
+
+}  // namespace kivra
