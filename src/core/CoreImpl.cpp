@@ -6,6 +6,7 @@
 #include "core/apps/AppManagerConnector.h"
 #include "core/config/CoreConfigReader.h"
 #include "engine/app/Director.h"
+#include "network/service/NetworkApp.h"
 
 namespace core {
 namespace {
@@ -33,6 +34,8 @@ void CoreImpl::destroy() {
 }
 
 CoreImpl::CoreImpl() {
+    appFactory_.registerApp(kNetworkApp, "",
+                            [] { return new (std::nothrow) http_communication::NetworkApp; });
     appFactory_.registerApp(kConnectorApp, "",
                             [this] { return new (std::nothrow) AppManagerConnector(*this); });
 }

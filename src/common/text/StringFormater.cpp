@@ -15,13 +15,17 @@ constexpr char kMark = '%';
 bool StringFormater::init(std::string_view text) {
     clear();
     pattern_ = text;
-    while (true) {
-        const auto open = text.find(kMark);
-        const auto close = open == text.npos ? text.npos : text.find(kMark, open + 1);
+    for (auto open = text.find(kMark); open != text.npos;) {
+        const auto close = text.find(kMark, open + 1);
         if (close == text.npos) break;
-        arguments_.push_back({.prefix = std::string(text.substr(0, open)),
-                              .name = std::string(text.substr(open + 1, close - open - 1))});
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        if (!isPlaceholder(name, text.substr(close + 1))) {
+            open = close;
+            continue;
+        }
+        arguments_.push_back({.prefix = std::string(text.substr(0, open)), .name = std::string(name)});
         text.remove_prefix(close + 1);
+        open = text.find(kMark);
     }
     tail_ = text;
     return true;

@@ -43,6 +43,10 @@ public:
     std::set<std::string> getValuesNames() const;
 
 protected:
+    /// Whether the text between two percent signs names a placeholder. `following` comes after the second.
+    virtual bool isPlaceholder(std::string_view /*name*/, std::string_view /*following*/) const {
+        return true;
+    }
     /// Writes the value as it is.
     virtual void writeArgValue(std::ostream& out, const StrArg& argument) const;
 

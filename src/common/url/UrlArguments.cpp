@@ -1,0 +1,88 @@
+#include "common/url/UrlArguments.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "common/text/Utils.h"
+
+namespace common {
+namespace {
+
+constexpr auto kNowhere = std::string_view::npos;
+constexpr std::size_t kEscapeDigits = 2;
+
+/// Where "name=" begins as an argument of the query.
+std::size_t findArgument(std::string_view url, std::string_view name) {
+    const std::string start = std::string(name) + '=';
+    for (auto separator = url.find('?'); separator != kNowhere; separator = url.find('&', separator + 1)) {
+        if (url.substr(separator + 1).starts_with(start)) return separator + 1;
+    }
+    return kNowhere;
+}
+
+}  // namespace
+
+bool UrlArguments::isAllowedCharacter(char character) {
+    const auto within = [character](char first, char last) {
+        return first <= character && character <= last;
+    };
+    return within('a', 'z') || within('A', 'Z') || within('0', '9') ||
+           std::string_view("-._~").find(character) != kNowhere;
+}
+
+std::string UrlArguments::encodeArgValue(std::string_view text) {
+    std::string encoded;
+    for (const char byte : text) {
+        if (isAllowedCharacter(byte) || byte == '%') {
+            encoded += byte;
+        } else {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+        }
+    }
+    return encoded;
+}
+
+std::string UrlArguments::decodeArgValue(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '%') {
+            decoded += text[at];
+            continue;
+        }
+        if (const auto byte = leadingHexByte(text.substr(at + 1))) decoded += *byte;
+        at += kEscapeDigits;
+    }
+    return decoded;
+}
+
+std::string UrlArguments::getArgument(std::string_view url, std::string_view name) {
+    const auto start = findArgument(url, name);
+    if (start == kNowhere) return {};
+    const std::string_view rest = url.substr(start + name.size() + 1);
+    return decodeArgValue(rest.substr(0, rest.find('&')));
+}
+
+std::string UrlArguments::addArgument(std::string_view url, std::string_view name, std::string_view value) {
+    return fmt::format("{}{}{}={}", url, url.find('?') == kNowhere ? '?' : '&', name, encodeArgValue(value));
+}
+
+bool UrlArguments::removeArgument(std::string& url, std::string_view name) {
+    const auto start = findArgument(url, name);
+    if (start == kNowhere) return false;
+    const auto separator = url.find('&', start);
+    url.erase(start, separator == kNowhere ? kNowhere : separator + 1 - start);
+    Utils::removeTrailing(url, '?');
+    Utils::removeTrailing(url, '&');
+    return true;
+}
+
+std::optional<char> UrlArguments::leadingHexByte(std::string_view text) {
+    if (text.size() < kEscapeDigits) return std::nullopt;
+    const char* end = text.data() + kEscapeDigits;
+    unsigned char byte = 0;
+    if (std::from_chars(text.data(), end, byte, 16).ptr != end) return std::nullopt;
+    return static_cast<char>(byte);
+}
+
+}  // namespace common
