@@ -4,6 +4,7 @@
 
 #include "contract/AppTypes.h"
 #include "contract/StringMap.h"
+#include "engine/base/Geometry.h"
 
 namespace core {
 
@@ -17,6 +18,10 @@ struct AppViewConfig {
     std::string sceneName;
     Orientation orientation = Orientation::Portrait;
 };
+
+inline kivra::Size sizeOf(const AppViewConfig& view) {
+    return {static_cast<float>(view.width), static_cast<float>(view.height)};
+}
 
 /// Compares the rectangle and the orientation; the scene name takes no part.
 inline bool isEqual(const AppViewConfig& a, const AppViewConfig& b) {

@@ -16,6 +16,10 @@ public:
     /// The next use creates a fresh instance. Without this call, one lasts as long as the process.
     static void DestroyInstance() { delete std::exchange(instance_, nullptr); }
 
+protected:
+    /// For the destructor of an instance that somebody else has taken over and deletes.
+    static void ForgetInstance() { instance_ = nullptr; }
+
 private:
     static inline T* instance_ = nullptr;
 };

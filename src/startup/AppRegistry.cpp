@@ -1,6 +1,8 @@
 #include "startup/AppRegistry.h"
 
+#include "slider_lobby/SliderLobbyApp.h"
 #include "sportService/SportServiceApp.h"
+#include "ui_factory_app/UIFactoryApp.h"
 
 namespace startup {
 
@@ -8,6 +10,8 @@ core::AppRegistry appRegistry() {
     return {
         // name, folder, factory
         {"SportService", "System", &sport_service::createApp},
+        {"UIFactory", "System", &ui_factory_app::createApp},
+        {"SliderLobby", "SliderLobby", &slider_lobby::createApp},
     };
 }
 

@@ -1,7 +1,7 @@
 """The lobby bar: its sheet, its layout and its texts."""
 from kit import LANGUAGES
 
-from . import pictures
+from . import layout, pictures
 
 FOLDER = "RudoruDivor/SliderLobby"
 
@@ -11,6 +11,7 @@ FONT_SIZES = {"SL_TOTAL_BET": 20, "SL_ID": 15, "SL_FUN_BALANCE": 17, "SL_USER": 
 
 def build(out):
     out.sheet(f"{FOLDER}/UI/SpriteSheet.plist", pictures.frames())
+    out.json(f"{FOLDER}/UI/NavigationNode.csb", layout.navigation_node())
     for language in LANGUAGES:
         texts = {key: [text, FONT_SIZES[key]] for key, text in out.texts(language, "lobby").items()}
         out.json(f"{FOLDER}/Localization/{language}.json", texts)
