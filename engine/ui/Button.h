@@ -42,9 +42,6 @@ public:
     /// The room left on each side of the title; at first a tenth of the button's shorter side.
     void setTitlePadding(Vec2 padding);
 
-    std::string getShownText() const override { return getTitleText(); }
-    std::string getShownFrameName() const override { return skin_->getShownFrameName(); }
-
 protected:
     void onSizeChanged() override;
     void onStateChanged() override;

@@ -2,6 +2,7 @@
 
 #include "common/files/FileHelper.h"
 #include "common/files/SystemFileManager.h"
+#include "common/ui/ListViewEx.h"
 #include "contract/ICore.h"
 #include "engine/files/Files.h"
 #include "engine/loader/SceneLoader.h"
@@ -71,6 +72,7 @@ kivra::Sprite* ResourceLoader::loadSprite(std::string_view name) const {
 }
 
 kivra::Node* ResourceLoader::loadNode(const std::string& file) const {
+    ui::registerWidgetClasses();
     return withSearchPaths([&] { return kivra::loadSceneFile(file); });
 }
 
