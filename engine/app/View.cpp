@@ -85,6 +85,10 @@ View::~View() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void View::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
 void View::pollEvents(const std::function<void(WindowEvent)>& handler) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_WINDOWEVENT) director().requestRedraw();

@@ -1,5 +1,6 @@
 #include "sportService/SportConnector.h"
 
+#include "common/url/UrlsManager.h"
 #include "contract/ICore.h"
 #include "engine/base/Scheduler.h"
 #include "sportService/JavaBridge.h"
@@ -27,6 +28,8 @@ bool SportConnector::init(core::ICore* core) {
     if (!core) return false;
     core_ = core->weak();
     sessionData_.init(core);
+    urls_ = common::createUrlsManager();
+    if (!urls_->init(core)) urls_.reset();
     outbound_ = core->subscribe(this, &SportConnector::route);
     return true;
 }
@@ -53,6 +56,7 @@ void SportConnector::accept(const std::shared_ptr<FromSportMessage>& message) {
     if (hasInfo) storeAppInfo(message->getInfo());
     if (hasLogin) storeLogin(message->getLoginInfo());
     if (message->getGameState().isPresent()) storeGameState(message->getGameState());
+    if (urls_ && (hasInfo || hasLogin)) urls_->update();
     core->publishData(message);
 }
 

@@ -1,5 +1,6 @@
 #include "startup/AppRegistry.h"
 
+#include "regulation_service/RegulationServiceApp.h"
 #include "slider_lobby/SliderLobbyApp.h"
 #include "sportService/SportServiceApp.h"
 #include "ui_factory_app/UIFactoryApp.h"
@@ -9,6 +10,7 @@ namespace startup {
 core::AppRegistry appRegistry() {
     return {
         // name, folder, factory
+        {"RegulationService", "System", &regulation_service::createApp},
         {"SportService", "System", &sport_service::createApp},
         {"UIFactory", "System", &ui_factory_app::createApp},
         {"SliderLobby", "SliderLobby", &slider_lobby::createApp},

@@ -1,0 +1,138 @@
+#include "regulation_service/features/RegulationFeature.h"
+
+#include <algorithm>
+
+#include "common/commands/Controllers.h"
+#include "contract/DialogNames.h"
+
+namespace regulation_service {
+
+namespace key = ui_factory_app::dialog_key;
+using Dialogs = common::ICustomDialogController;
+
+RegulationInfo canceledInfo(const UpdateObj& update) {
+    const std::string text = update.actionInfos.empty() ? "" : update.actionInfos[0].text.getValue();
+    return {.featureId = update.featureId,
+            .featureMessage = update.message,
+            .actions = {{update.actionId, text}},
+            .canceled = true};
+}
+
+bool RegulationFeature::init(int featureId, core::ICore* core) {
+    if (!core) return false;
+    featureId_ = featureId;
+    core_ = core;
+    return true;
+}
+
+void RegulationFeature::reset() {
+    closeRegulationDialog();
+    steps_.clear();
+    selectedAction_.reset();
+    info_ = {};
+    cancelInfo_.reset();
+    setState(FeatureState::Completed);
+}
+
+bool RegulationFeature::regulate(const RegulationInfo& info) {
+    if (isFeatureInProgress()) return false;
+    reset();  // the same feature may be asked twice in a row, before its last step has tidied up
+    info_ = info;
+    moveOnTo(FeatureState::Start);
+    return true;
+}
+
+bool RegulationFeature::cancel(const UpdateObj& update) {
+    if (state_ != FeatureState::InProgress) return false;
+    // Closed now, so that any press that it took is heard before the next step and is not overruled.
+    closeRegulationDialog();
+    cancelInfo_ = update;
+    moveOnTo(state_);
+    return true;
+}
+
+bool RegulationFeature::finalize(int actionId) {
+    return (cancelInfo_ || info_.canceled) && executeAction(actionId);
+}
+
+void RegulationFeature::onRegulationAction(int actionId) {
+    if (state_ != FeatureState::InProgress && state_ != FeatureState::Canceled) return;
+    selectedAction_ = actionId;
+    moveOnTo(state_);
+}
+
+void RegulationFeature::onStartState() {
+    if (!canBeAnswered()) {
+        moveOnTo(FeatureState::Completed);
+        return callback_.onFeatureFailed(featureId_);
+    }
+    if (openRegulationDialog()) return moveOnTo(FeatureState::InProgress);
+    selectedAction_ = info_.actions.front().id;
+    moveOnTo(FeatureState::Canceled);
+}
+
+void RegulationFeature::onInProgressState() {
+    if (cancelInfo_) return moveOnTo(FeatureState::Canceled);
+    if (selectedAction_) complete();
+}
+
+void RegulationFeature::onCanceledState() {
+    if (selectedAction_) return complete();
+    if (!cancelInfo_) return;
+    info_ = canceledInfo(*cancelInfo_);
+    if (!cancelInfo_->actionInfos.empty() && openRegulationDialog()) return;
+    selectedAction_ = cancelInfo_->actionId;
+    moveOnTo(state_);
+}
+
+bool RegulationFeature::canBeAnswered() const {
+    const auto endsTheFeature = [this](const Action& action) { return !isActionLink(action); };
+    return info_.actions.size() <= kMostActions && std::ranges::any_of(info_.actions, endsTheFeature);
+}
+
+void RegulationFeature::complete() {
+    moveOnTo(FeatureState::Completed);
+    callback_.onFeatureAction(featureId_, *selectedAction_);
+}
+
+bool RegulationFeature::openRegulationDialog() {
+    if (info_.featureMessage.empty() || info_.actions.empty()) return false;
+    Dialogs::OpenData dialog{
+        .properties = {{key::kInfoHeader, ""}, {key::kInfoMessage, info_.featureMessage}},
+        .literalButtonTexts = true};
+    for (const Action& action : info_.actions) {
+        dialog.buttons.push_back({action.id, getActionText(action), isActionLink(action)});
+    }
+    if (auto* dialogs = common::getController<Dialogs>(core_)) {
+        dialogs->open(dialog, [this, alive = lifetime_.witness()](int actionId) {
+            if (!alive.expired()) onRegulationAction(actionId);
+        });
+    }
+    return true;
+}
+
+void RegulationFeature::closeRegulationDialog() {
+    auto* dialogs = common::getController<Dialogs>(core_);
+    if (dialogs && isFeatureInProgress()) dialogs->close();
+}
+
+void RegulationFeature::setState(FeatureState state) {
+    if (std::exchange(state_, state) != state) callback_.onFeatureStateChanged(featureId_, state);
+}
+
+// At most one step waits, so that none runs twice.
+void RegulationFeature::moveOnTo(FeatureState state) {
+    setState(state);
+    if (steps_.empty()) steps_.push_back([this] { _runNextState(); });
+}
+
+void RegulationFeature::_runNextState() {
+    switch (state_) {
+        case FeatureState::Start: return onStartState();
+        case FeatureState::InProgress: return onInProgressState();
+        case FeatureState::Canceled: return onCanceledState();
+        case FeatureState::Completed: return onCompletedState();
+    }
+}
+
+}  // namespace regulation_service

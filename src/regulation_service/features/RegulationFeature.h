@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/queues/AsyncQueue.h"
+#include "regulation_service/Messages.h"
+#include "regulation_service/features/IRegulationFeature.h"
+
+namespace regulation_service {
+
+/// Shows the server's message with its actions as a dialog, and waits for the player to choose one or for
+/// the server to cancel. Each step runs from a queue of its own.
+class RegulationFeature : public IRegulationFeature {
+public:
+    explicit RegulationFeature(IRegulationFeatureCallback& callback) : callback_(callback) {}
+
+    bool init(int featureId, core::ICore* core) override;
+    void reset() override;
+    bool regulate(const RegulationInfo& info) override;
+    bool executeAction(int /*actionId*/) override { return false; }
+    bool cancel(const UpdateObj& update) override;
+    bool isFeatureInProgress() const override { return state_ != FeatureState::Completed; }
+    bool isUpdateSupported() const override { return true; }
+    bool finalize(int actionId) override;
+
+    using Action = common::RegulationData::Action;
+
+    virtual std::string getActionText(const Action& action) const { return action.text; }
+    virtual bool getActionAutoClose(const Action&) const { return true; }
+    virtual bool isActionLink(const Action&) const { return false; }
+
+protected:
+    /// The most buttons that a dialog has.
+    static constexpr std::size_t kMostActions = 3;
+
+    /// A button of the dialog was pressed.
+    virtual void onRegulationAction(int actionId);
+    /// False when there is nothing to show.
+    bool openRegulationDialog();
+
+    core::ICore* getCore() const { return core_; }
+    const RegulationInfo& getInfo() const { return info_; }
+
+private:
+    void onStartState();
+    void onInProgressState();
+    void onCanceledState();
+    void onCompletedState() { reset(); }
+
+    bool canBeAnswered() const;
+    void complete();
+    void closeRegulationDialog();
+    void setState(FeatureState state);
+    void moveOnTo(FeatureState state);
+    void _runNextState();
+
+    IRegulationFeatureCallback& callback_;
+    RegulationInfo info_;
+    std::optional<UpdateObj> cancelInfo_;
+    core::ICore* core_ = nullptr;
+    int featureId_ = 0;
+    FeatureState state_ = FeatureState::Completed;
+    std::optional<int> selectedAction_;
+    common::AsyncQueue steps_;
+    common::Lifetime lifetime_;
+};
+
+}  // namespace regulation_service
