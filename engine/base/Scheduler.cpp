@@ -1,7 +1,6 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/Time.h"
 
@@ -100,7 +99,8 @@ void Scheduler::advance(Entry& timer, float seconds) {
     timer.elapsed += seconds;
     if (!hasPassed(timer.interval, timer.elapsed)) return;
     // What is left over counts towards the next tick, but a long frame does not queue up ticks.
-    timer.elapsed = timer.interval > 0 ? std::fmod(timer.elapsed - timer.interval, timer.interval) : 0;
+    timer.elapsed -= timer.interval;
+    if (hasPassed(timer.interval, timer.elapsed)) timer.elapsed = 0;
     timer.removed = timer.once;
     timer.callback(std::max(timer.interval, seconds));
 }

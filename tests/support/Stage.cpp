@@ -1,6 +1,8 @@
 #include "tests/support/Stage.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,20 @@
 #include "engine/files/Files.h"
 
 namespace test {
+namespace {
+
+/// SDL unloads the graphics driver with the view, and what the driver's globals held would look leaked.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto noteName = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(noteName, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
+}  // namespace
 
 using kivra::director;
 using kivra::kFrameSeconds;
@@ -29,6 +45,7 @@ Stage::Stage(kivra::Size size) {
 
     director().setView(kivra::View::open({.size = size, .offscreen = true}));
     EXPECT_NE(director().getView(), nullptr);
+    keepLibrariesLoaded();
     director().runScene(kivra::create<kivra::Scene>());
     director().step(0);
 }
