@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/files/Files.h"
+#include "sportService/SportConnector.h"
+#include "sportService/SportServiceApp.h"
+#include "sportService/sport/FromSportMessage.h"
+#include "tests/framework/Framework.h"
+#include "tests/support/InitMessage.h"
+
+namespace sport_service {
+namespace {
+
+// The host's thread is the first to read the language lists, while the main thread changes the search paths
+// and reads files as it does when a scene loads.
+TEST(HandOver, MessagesFromTheHostsThreadArePublishedInOrderWhileFramesRun) {
+    constexpr std::size_t kCount = 1000;
+    test::Stage stage;
+    test::Framework framework({{"SportService", "System", &createApp}},
+                              test::Framework::withServices({"SportService"}));
+    const auto& published = framework.probe().record<FromSportMessage>();
+
+    const std::jthread host([] {
+        for (std::size_t id = 0; id < kCount; ++id) {
+            const test_support::InitMessage init{
+                .language = "fr", .brand = "Sandbox_DE", .msgId = std::to_string(id)};
+            SportConnector::GetInstance()->messageFromSport(init.json());
+        }
+    });
+    ASSERT_TRUE(stage.waitUntil([&] {
+        kivra::files::setSearchPaths({"RudoruDivor/SliderLobby", stage.folder()});
+        kivra::files::read("RudoruDivor/AppConfig.json");
+        return published.size() >= kCount;
+    }));
+
+    for (std::size_t id = 0; id < kCount; ++id) {
+        ASSERT_EQ(published[id].getMsgId(), std::to_string(id));
+        ASSERT_EQ(published[id].getInfo().getLanguage(), "de");
+    }
+}
+
+}  // namespace
+}  // namespace sport_service
