@@ -29,7 +29,10 @@ void setChannelVolume(int channel, float volume) {
 
 Mix_Chunk* decode(const std::string& file) {
     const auto path = files::find(file);
-    Mix_Chunk* samples = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    // Told to close the stream itself, SDL_mixer forgets to when the file is broken.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(path.c_str(), "rb"),
+                                                                 SDL_RWclose);
+    Mix_Chunk* samples = stream ? Mix_LoadWAV_RW(stream.get(), SDL_FALSE) : nullptr;
     if (!samples)
         logError("audio", "Cannot play {}: {}", file, path.empty() ? "no such file" : Mix_GetError());
     return samples;

@@ -114,14 +114,14 @@ std::span<const Key> keys() {
         key("padding", &Button::setTitlePadding),
         key("text", &Button::setTitleText),
 
-        key("placeholder", &TextField::setPlaceHolder),
-        key("placeholderColor", &TextField::setPlaceHolderColor),
+        key("placeholder", &TextField::setPlaceholder),
+        key("placeholderColor", &TextField::setPlaceholderColor),
         key("maxLength", &TextField::setMaxLength),
         key("password", &TextField::setPasswordEnabled),
 
-        key("background", &Layout::setBackGroundColor),
-        key("image", &Layout::setBackGroundPicture),
-        key("slice", &Layout::setBackGroundBorder),
+        key("background", &Layout::setBackgroundColor),
+        key("image", &Layout::setBackgroundPicture),
+        key("slice", &Layout::setBackgroundBorder),
         makeKey<Layout, bool>("clip", &Node::setClippingEnabled),
         key("layout", &Layout::setLayoutType),
 

@@ -116,6 +116,11 @@ void Button::onStateChanged() {
     zoom();
 }
 
+void Button::onExit() {
+    Widget::onExit();
+    zoom();
+}
+
 void Button::showPicture() {
     const bool dull = !isEnabled() || !isBright();
     const SpriteFrame& wanted = dull ? disabled_ : isHighlighted() ? pressed_ : normal_;

@@ -42,6 +42,8 @@ public:
     /// The room left on each side of the title; at first a tenth of the button's shorter side.
     void setTitlePadding(Vec2 padding);
 
+    void onExit() override;
+
 protected:
     void onSizeChanged() override;
     void onStateChanged() override;

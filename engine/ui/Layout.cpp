@@ -104,7 +104,7 @@ void Layout::onSizeChanged() {
 void Layout::copySpecialProperties(const Widget& source) {
     if (const auto* layout = dynamic_cast<const Layout*>(&source)) {
         setLayoutType(layout->getLayoutType());
-        setBackGroundColor(layout->background_);
+        setBackgroundColor(layout->background_);
         skin_->copyFrom(*layout->skin_);
     }
 }

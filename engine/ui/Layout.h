@@ -21,11 +21,11 @@ public:
     virtual void setLayoutType(Type type);
 
     /// Transparent at first.
-    Color getBackGroundColor() const { return background_; }
-    void setBackGroundColor(Color color) { restyle(background_, color); }
-    void setBackGroundPicture(SpriteFrame picture) { skin_->setPicture(std::move(picture)); }
+    Color getBackgroundColor() const { return background_; }
+    void setBackgroundColor(Color color) { restyle(background_, color); }
+    void setBackgroundPicture(SpriteFrame picture) { skin_->setPicture(std::move(picture)); }
     /// Makes the background picture a nine-slice.
-    void setBackGroundBorder(Border border) { skin_->setBorder(border); }
+    void setBackgroundBorder(Border border) { skin_->setBorder(border); }
 
     using Widget::addChild;
     void addChild(Node* child) override;

@@ -26,9 +26,9 @@ public:
     Color getTextColor() const override { return style_.textColor; }
     void setTextColor(Color color) override { change(style_.textColor, color); }
 
-    const std::string& getPlaceHolder() const { return style_.placeholder; }
-    void setPlaceHolder(std::string text) { change(style_.placeholder, std::move(text)); }
-    void setPlaceHolderColor(Color color) { change(style_.placeholderColor, color); }
+    const std::string& getPlaceholder() const { return style_.placeholder; }
+    void setPlaceholder(std::string text) { change(style_.placeholder, std::move(text)); }
+    void setPlaceholderColor(Color color) { change(style_.placeholderColor, color); }
 
     /// In characters; 0, as at first, sets no limit.
     void setMaxLength(std::size_t length);

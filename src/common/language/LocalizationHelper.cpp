@@ -32,11 +32,11 @@ void fill(ui::Text& text, const LanguageItem& item) {
 
 void fill(ui::TextField& field, const LanguageItem& item) {
     setFont(field, item);
-    field.setPlaceHolder(item.text);
+    field.setPlaceholder(item.text);
 }
 
 void fill(ui::EditBox& box, const LanguageItem& item) {
-    box.setPlaceHolder(item.text);
+    box.setPlaceholder(item.text);
     if (!item.fontName.empty()) box.setPlaceholderFontName(item.fontName);
     if (item.fontSize > 0) box.setPlaceholderFontSize(item.fontSize);
     setFont(box, item);

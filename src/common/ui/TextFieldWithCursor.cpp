@@ -24,7 +24,7 @@ TextFieldWithCursor* TextFieldWithCursor::create(std::string placeholder, const 
                                                  int fontSize) {
     auto* field = create();
     if (!field) return nullptr;
-    field->setPlaceHolder(std::move(placeholder));
+    field->setPlaceholder(std::move(placeholder));
     field->setFontName(fontName);
     field->setFontSize(static_cast<float>(fontSize));
     return field;
@@ -156,12 +156,12 @@ void TextFieldWithCursor::lostFocus() {
 }
 
 void TextFieldWithCursor::updatePlaceholder() {
-    const bool blanked = getPlaceHolder() == kBlankPlaceholder;
+    const bool blanked = getPlaceholder() == kBlankPlaceholder;
     if (focused_ && isEmpty() && !blanked) {
-        savedPlaceholder_ = getPlaceHolder();
-        setPlaceHolder(kBlankPlaceholder);
+        savedPlaceholder_ = getPlaceholder();
+        setPlaceholder(kBlankPlaceholder);
     } else if (!focused_ && blanked && !savedPlaceholder_.empty()) {
-        setPlaceHolder(std::exchange(savedPlaceholder_, {}));
+        setPlaceholder(std::exchange(savedPlaceholder_, {}));
     }
 }
 

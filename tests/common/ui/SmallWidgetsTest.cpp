@@ -74,7 +74,7 @@ TEST_F(SmallWidgetsTest, ALongTouchFiresOnceIfTheFingerStays) {
 TEST_F(SmallWidgetsTest, AFocusedFieldTradesItsPlaceholderForABlinkingCursor) {
     auto* plain = stage.add<kivra::ui::TextField>();
     plain->setName("name");
-    plain->setPlaceHolder("Your name");
+    plain->setPlaceholder("Your name");
     plain->setContentSize({300, 40});
     plain->setPosition({200, 200});
     auto* field = TextFieldWithCursor::create(*plain, kivra::kRed, 4);

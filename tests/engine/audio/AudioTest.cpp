@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::int16_t kLevel = 8000;
 
-/// A twentieth of a second at one steady level, in the device's own format.
+/// Half a second at one steady level, in the device's own format.
 std::string steadyTone() {
-    const std::vector<std::int16_t> samples(4410, kLevel);
+    const std::vector<std::int16_t> samples(44100, kLevel);
     const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<char*>(&value), 4); };
     const auto format = word(0x0002'0001) + word(44100) + word(44100 * 4) + word(0x0010'0004);

@@ -138,7 +138,7 @@ TEST_F(WidgetTest, AFieldTakesTypingOnlyWhileItHasTheFocus) {
     auto* field = stage.add<EditBox>();
     field->setName("field");
     field->setPosition(kOutside);
-    field->setPlaceHolder("PIN");
+    field->setPlaceholder("PIN");
     field->setPlaceholderFontSize(12);
     field->setMaxLength(3);
     field->setPasswordEnabled(true);
