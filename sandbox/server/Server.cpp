@@ -19,6 +19,10 @@ std::string endpointOf(const httplib::Request& request) {
 
 Json describe(const httplib::Request& request) {
     Json::Members headers(request.headers.begin(), request.headers.end());
+    // The library files the socket's two addresses among the headers.
+    std::erase_if(headers, [](const auto& line) {
+        return line.first.starts_with("LOCAL_") || line.first.starts_with("REMOTE_");
+    });
     return Json::object({{"Endpoint", endpointOf(request)},
                          {"Target", request.target},
                          {"Headers", Json::object(headers)},
