@@ -48,7 +48,7 @@ def link():
 def custom_dialog():
     half = INNER / 2 - 4
     popup = {"type": "Layout", "name": "pnlContainer", "position": ["50%", "50%"], "anchor": [0.5, 0.5],
-             "size": [WIDTH, HEIGHT], "image": "dialog_panel.png", "slice": 30, "clip": True, "children": [
+             "size": [WIDTH, HEIGHT], "image": "dialog_panel.png", "slice": 30, "children": [
                  text("txtHeader", HEIGHT - 84, HEIGHT - 28, 36, font=BOLD, textColor=GOLD),
                  text("txtMessage", TEXT_BOTTOM, HEIGHT - 88, 28),
                  text("txtCenter", TEXT_BOTTOM, HEIGHT - 32, 30),

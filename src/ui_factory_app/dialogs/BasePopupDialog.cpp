@@ -12,6 +12,7 @@ namespace {
 
 void show(kivra::ui::Text* text, const common::LocalizationKeyData& content) {
     text->setVisible(true);
+    text->setClippingEnabled(true);  // a server's message may not fit even in the smallest type
     common::LocalizationHelper::setLocalization(text, content);
 }
 
