@@ -4,13 +4,20 @@
 
 #include "core/ui/CoreScene.h"
 #include "engine/app/Director.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
 
 namespace core {
 namespace {
 
 /// The screen rectangle of the field that is being edited, or of the scroll view that holds it.
 std::optional<kivra::Rect> editedBox() {
-    return std::nullopt;
+    using namespace kivra::ui;
+    const Widget* field = Widget::getFocusedWidget();
+    if (!dynamic_cast<const TextField*>(field)) return std::nullopt;
+    const kivra::Node* parent = field->getParent();
+    const Widget* scroller = parent ? dynamic_cast<const ScrollView*>(parent->getParent()) : nullptr;
+    return (scroller ? scroller : field)->getWorldBox();
 }
 
 }  // namespace
