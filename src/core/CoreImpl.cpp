@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "AssetsManager/AssetsManagerApp.h"
 #include "contract/FrameworkMessages.h"
 #include "core/apps/AppManagerConnector.h"
 #include "core/config/CoreConfigReader.h"
@@ -12,6 +13,7 @@ namespace core {
 namespace {
 
 constexpr char kNetworkApp[] = "core.Network";
+constexpr char kAssetsManagerApp[] = "core.AssetsManager";
 constexpr char kConnectorApp[] = "core.AppManagerConnector";
 
 CoreImpl* theInstance = nullptr;
@@ -36,6 +38,8 @@ void CoreImpl::destroy() {
 CoreImpl::CoreImpl() {
     appFactory_.registerApp(kNetworkApp, "",
                             [] { return new (std::nothrow) http_communication::NetworkApp; });
+    appFactory_.registerApp(kAssetsManagerApp, "",
+                            [] { return new (std::nothrow) assets_manager::AssetsManagerApp; });
     appFactory_.registerApp(kConnectorApp, "",
                             [this] { return new (std::nothrow) AppManagerConnector(*this); });
 }

@@ -1,0 +1,63 @@
+#include "AssetsManager/AssetsManagerApp.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "AssetsManager/AssetsManagerHandler.h"
+
+namespace assets_manager {
+
+bool AssetsManagerApp::init(core::ICore* core, core::AppConfig&) {
+    if (!core) return false;
+    core_ = core;
+    subscriptions_.add(*core, this, &AssetsManagerApp::onAssetsUpdateRequest);
+    subscriptions_.add(*core, this, &AssetsManagerApp::onAssetsChangeUpdatePriority);
+    return true;
+}
+
+void AssetsManagerApp::sendUpdateStatus(AssetsUpdateStatus status) {
+    if (status.requesterAppId != 0) core_->publish(std::move(status));
+}
+
+void AssetsManagerApp::releaseHandeler(const AssetsManagerHandler& handler) {
+    std::erase_if(queue_, [&](const Entry& entry) { return entry.handler.get() == &handler; });
+    processQueue();
+}
+
+void AssetsManagerApp::onAssetsUpdateRequest(const AssetsUpdateRequest& request) {
+    queue_.push_back({std::make_shared<AssetsManagerHandler>(*this, request), request.priority});
+    sortQueue();
+    processQueue();
+}
+
+void AssetsManagerApp::onAssetsChangeUpdatePriority(const AssetsChangeUpdatePriority& change) {
+    const auto entry = std::ranges::find_if(
+        queue_, [&](const Entry& each) { return each.handler->requestKey() == change.requestKey; });
+    if (entry == queue_.end()) return;
+    entry->priority = change.priority;
+    sortQueue();
+    processQueue();
+}
+
+void AssetsManagerApp::sortQueue() {
+    std::ranges::stable_sort(queue_, std::greater(), &Entry::priority);
+}
+
+void AssetsManagerApp::processQueue() {
+    if (queue_.empty()) return;
+    Entry& running = entryToRun();
+    for (Entry& entry : queue_) &entry == &running ? entry.handler->resume() : entry.handler->pause();
+    if (!std::exchange(running.started, true)) {
+        starts_.push_back([handler = running.handler] { handler->assetsProcess(); });
+    }
+}
+
+AssetsManagerApp::Entry& AssetsManagerApp::entryToRun() {
+    // Two requests must never work in one folder, so the one that has started there finishes first.
+    const auto inTheWay = std::ranges::find_if(queue_, [&](const Entry& entry) {
+        return entry.started && entry.handler->storagePath() == queue_.front().handler->storagePath();
+    });
+    return inTheWay == queue_.end() ? queue_.front() : *inTheWay;
+}
+
+}  // namespace assets_manager

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "AssetsManager/update/AssetsManagerEx.h"
+#include "AssetsManager/update/EventAssetsManagerEx.h"
+#include "contract/UpdateMessages.h"
+
+namespace assets_manager {
+
+class AssetsManagerApp;
+
+/// Carries out one request: it drives a manager for the package, and turns the manager's events into statuses
+/// for the requester. After the final one it has the service release it.
+class AssetsManagerHandler {
+public:
+    AssetsManagerHandler(AssetsManagerApp& app, const AssetsUpdateRequest& request);
+
+    const std::string& requestKey() const { return request_.requestKey; }
+    const std::string& storagePath() const { return storagePath_; }
+
+    /// Starts the work, once.
+    void assetsProcess();
+    /// A pause that comes before the start holds from the start.
+    void pause() { setPaused(true); }
+    void resume() { setPaused(false); }
+
+private:
+    std::string packagedManifest() const;
+    void setPaused(bool paused);
+    void onAssetsEvent(const kivra::EventAssetsManagerEx& event);
+    void report(AssetsUpdateStatus status);
+
+    AssetsManagerApp& app_;
+    AssetsUpdateRequest request_;
+    std::string storagePath_;
+    bool paused_ = false;
+    ::kivra::Ptr<kivra::AssetsManagerEx> manager_;
+    std::optional<kivra::EventListenerAssetsManagerEx> listener_;
+};
+
+}  // namespace assets_manager

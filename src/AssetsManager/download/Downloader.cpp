@@ -1,0 +1,214 @@
+#include "AssetsManager/download/Downloader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "AssetsManager/download/FileDownload.h"
+#include "engine/base/Scheduler.h"
+#include "engine/files/Files.h"
+
+namespace assets_manager::kivra {
+namespace {
+
+constexpr char kSeparators[] = "/\\";
+constexpr long kPartialContent = 206;
+
+bool hasPartialFile(const DownloadUnits::value_type& entry) {
+    const DownloadUnit& unit = entry.second;
+    return unit.resumeDownload && ::kivra::files::exists(PartialFile::temporaryPathOf(unit.storagePath));
+}
+
+}  // namespace
+
+template <class Callback, class... Args>
+void Downloader::post(Callback Callbacks::*callback, Args... args) {
+    ::kivra::scheduler().runOnMainThread([weak = weak_from_this(), callback, args...] {
+        const auto self = weak.lock();
+        if (self && self->callbacks_.*callback) (self->callbacks_.*callback)(args...);
+    });
+}
+
+Downloader::~Downloader() {
+    stop_.request_stop();
+    resume();
+    workers_.clear();
+}
+
+void Downloader::setConnectionTimeout(int seconds) {
+    if (seconds >= 0) connectionTimeout_ = seconds;
+}
+
+void Downloader::downloadAsync(const std::string& url, const std::string& storagePath,
+                               const std::string& customId) {
+    runAsync([=, this] { downloadSync(url, storagePath, customId); });
+}
+
+void Downloader::downloadSync(const std::string& url, const std::string& storagePath,
+                              const std::string& customId) {
+    const DownloadUnit unit{url, storagePath, customId};
+    const auto download = prepareDownload(unit, /*resume=*/false);
+    if (!download) return;
+    connect().run(download->transfer());
+    download->review();
+    if (download->commit()) return post(&Callbacks::success, url, storagePath, customId);
+
+    download->file().discard();
+    const CURLcode result = download->transfer().result();
+    notifyEasyError(result == CURLE_OK ? CURLE_WRITE_ERROR : result, customId);
+}
+
+void Downloader::batchDownloadAsync(DownloadUnits units, const std::string& batchId) {
+    runAsync([this, units = std::move(units), batchId] { batchDownloadSync(units, batchId); });
+}
+
+void Downloader::batchDownloadSync(const DownloadUnits& units, const std::string& batchId) {
+    Connections connections = connect();
+    const bool canResume = supportsResuming(connections, units);
+    for (auto next = units.begin(); next != units.end() && checkForPause();) {
+        Group group;
+        for (; next != units.end() && group.size() < kGroupSize; ++next) {
+            const DownloadUnit& unit = next->second;
+            auto download = prepareDownload(unit, canResume && unit.resumeDownload);
+            if (download) group.push_back(std::move(download));
+        }
+        groupBatchDownload(connections, group);
+    }
+    post(&Callbacks::success, std::string(), std::string(), batchId);
+}
+
+void Downloader::downloadToBufferAsync(const std::string& url, std::span<char> buffer,
+                                       const std::string& customId) {
+    runAsync([=, this] { downloadToBufferSync(url, buffer, customId); });
+}
+
+void Downloader::downloadToBufferSync(const std::string& url, std::span<char> buffer,
+                                      const std::string& customId) {
+    std::size_t filled = 0;
+    Transfer transfer(url, connectionTimeout_, [&](std::string_view bytes) {
+        if (bytes.size() > buffer.size() - filled) return false;
+        filled += bytes.copy(buffer.data() + filled, bytes.size());
+        const double total = std::max<std::int64_t>(transfer.contentLength(), 0);
+        post(&Callbacks::progress, total, static_cast<double>(filled), url, customId);
+        return true;
+    });
+    connect().run(transfer);
+    if (transfer.result() != CURLE_OK) return notifyEasyError(transfer.result(), customId);
+    post(&Callbacks::success, url, std::string(), customId);
+}
+
+std::int64_t Downloader::getContentSize(const std::string& url) const {
+    Transfer header(url, connectionTimeout_);
+    header.askForHeaderOnly();
+    connect().run(header);
+    return header.result() == CURLE_OK ? header.contentLength() : -1;
+}
+
+std::string Downloader::getFileNameFromUrl(const std::string& url) {
+    return url.substr(url.find_last_of(kSeparators) + 1);
+}
+
+void Downloader::runAsync(std::function<void()> work) {
+    using namespace std::chrono_literals;
+    workers_.remove_if([](const auto& worker) { return worker.wait_for(0s) == std::future_status::ready; });
+    workers_.push_back(std::async(std::launch::async, std::move(work)));
+}
+
+Connections Downloader::connect() const {
+    return {kGroupSize, stop_.get_token()};
+}
+
+std::unique_ptr<FileDownload> Downloader::prepareDownload(const DownloadUnit& unit, bool resume) {
+    const auto refuse = [&](ErrorCode code, std::string message) {
+        notifyError({code, std::move(message), unit.customId});
+        return nullptr;
+    };
+    if (unit.storagePath.find_first_of(kSeparators) == std::string::npos) {
+        return refuse(ErrorCode::InvalidUrl, "Invalid url or filename not exist error: " + unit.srcUrl);
+    }
+    auto download = std::make_unique<FileDownload>(
+        unit, resume ? PartialFile::Start::Continue : PartialFile::Start::Afresh, connectionTimeout_,
+        [this, &unit](double total, double downloaded) {
+            post(&Callbacks::progress, total, downloaded, unit.srcUrl, unit.customId);
+        });
+    if (const int error = download->file().openError()) {
+        const std::string path = PartialFile::temporaryPathOf(unit.storagePath);
+        return refuse(ErrorCode::CreateFile, fmt::format("Can not create file {}: errno {}", path, error));
+    }
+    if (!download->transfer().isValid()) {
+        return refuse(ErrorCode::CurlEasy, "Can not init curl with curl_easy_init");
+    }
+    return download;
+}
+
+bool Downloader::supportsResuming(Connections& connections, const DownloadUnits& units) const {
+    if (units.empty()) return false;
+    // The first file may be empty or missing, so ask about one that has arrived in part.
+    const auto partial = std::ranges::find_if(units, hasPartialFile);
+    Transfer probe((partial == units.end() ? units.begin() : partial)->second.srcUrl, connectionTimeout_);
+    probe.askForHeaderOnly();
+    probe.askForFirstByte();
+    connections.run(probe);
+    // No answer is no reason to empty the partial files: one whose range is refused starts afresh by itself.
+    return probe.result() != CURLE_OK || probe.status() == kPartialContent;
+}
+
+void Downloader::groupBatchDownload(Connections& connections, const Group& group) {
+    std::vector<FileDownload*> due;
+    for (const auto& download : group) due.push_back(download.get());
+    while (!due.empty()) {
+        runTransfers(connections, due);
+        std::erase_if(due, [](FileDownload* download) { return !download->review(); });
+    }
+    for (const auto& download : group) finishBatchFile(*download);
+}
+
+void Downloader::runTransfers(Connections& connections, const std::vector<FileDownload*>& downloads) {
+    std::vector<Transfer*> transfers;
+    for (FileDownload* download : downloads) transfers.push_back(&download->transfer());
+    if (const CURLMcode code = connections.run(transfers)) {
+        const std::string reason = curl_multi_strerror(code);
+        notifyError({.code = ErrorCode::CurlMulti,
+                     .message = "Unable to continue the download process: [curl error]" + reason,
+                     .curlMultiCode = code});
+    }
+}
+
+void Downloader::finishBatchFile(FileDownload& download) {
+    const DownloadUnit& unit = download.unit();
+    if (download.commit()) {
+        post(&Callbacks::success, unit.srcUrl, unit.storagePath, unit.customId);
+    } else if (const CURLMcode refusal = download.transfer().refusal()) {
+        notifyError({.code = ErrorCode::CurlMulti,
+                     .message = fmt::format("Unable to add curl handler for {}: [curl error]{}", unit.srcUrl,
+                                            curl_multi_strerror(refusal)),
+                     .customId = unit.customId,
+                     .curlMultiCode = refusal});
+    } else {
+        notifyError(
+            {ErrorCode::Network, "Unable to download file", unit.customId, download.transfer().result()});
+    }
+}
+
+void Downloader::setPaused(bool paused) {
+    const std::scoped_lock lock(pauseMutex_);
+    paused_ = paused;
+    pauseEnded_.notify_all();
+}
+
+bool Downloader::checkForPause() {
+    std::unique_lock lock(pauseMutex_);
+    pauseEnded_.wait(lock, [this] { return !paused_; });
+    return !stop_.stop_requested();
+}
+
+void Downloader::notifyError(Error error) {
+    post(&Callbacks::error, std::move(error));
+}
+
+void Downloader::notifyEasyError(int easyCode, const std::string& customId) {
+    const std::string reason = curl_easy_strerror(static_cast<CURLcode>(easyCode));
+    notifyError({ErrorCode::CurlEasy, "Unable to download file: [curl error]" + reason, customId, easyCode});
+}
+
+}  // namespace assets_manager::kivra

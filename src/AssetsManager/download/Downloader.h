@@ -1,0 +1,112 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "AssetsManager/download/DownloadUnit.h"
+
+namespace assets_manager::kivra {
+
+class Connections;
+class FileDownload;
+
+/// Fetches files over http and https. A file succeeds once it is whole, matches its digest and has taken its
+/// name. Reports reach the callbacks on the main thread, at a later frame.
+///
+/// Hold it in a shared pointer. Destroying it aborts its transfers, ends a pause and waits for its threads;
+/// no report follows.
+class Downloader : public std::enable_shared_from_this<Downloader> {
+public:
+    using DownloadUnit = kivra::DownloadUnit;
+
+    /// A batch is fetched in groups of this many files, one group after the other.
+    static constexpr std::size_t kGroupSize = 20;
+
+    enum class ErrorCode { CreateFile = 0, Network = 1, CurlMulti = 5, CurlEasy = 6, InvalidUrl = 7 };
+
+    struct Error {
+        ErrorCode code;
+        std::string message;
+        std::string customId;
+        int curlEasyCode = 0;
+        int curlMultiCode = 0;
+    };
+
+    /// Each may be empty.
+    struct Callbacks {
+        std::function<void(const Error&)> error;
+        std::function<void(double total, double downloaded, const std::string& url,
+                           const std::string& customId)>
+            progress;
+        std::function<void(const std::string& url, const std::string& storagePath,
+                           const std::string& customId)>
+            success;
+    };
+
+    explicit Downloader(Callbacks callbacks) : callbacks_(std::move(callbacks)) {}
+    ~Downloader();
+
+    /// In seconds; a negative time is refused.
+    void setConnectionTimeout(int seconds);
+    int getConnectionTimeout() const { return connectionTimeout_; }
+
+    /// A single file that fails leaves nothing behind.
+    void downloadAsync(const std::string& url, const std::string& storagePath, const std::string& customId);
+    void downloadSync(const std::string& url, const std::string& storagePath, const std::string& customId);
+
+    /// Reports each file, and last a success with the batch's id, whatever failed. A file that broke off
+    /// stays partial, for a later batch to resume.
+    void batchDownloadAsync(DownloadUnits units, const std::string& batchId);
+    void batchDownloadSync(const DownloadUnits& units, const std::string& batchId);
+
+    /// Fails when the answer does not fit. The buffer must last until the final report.
+    void downloadToBufferAsync(const std::string& url, std::span<char> buffer, const std::string& customId);
+    void downloadToBufferSync(const std::string& url, std::span<char> buffer, const std::string& customId);
+
+    /// The length that the server announces, or -1. It waits for the answer.
+    std::int64_t getContentSize(const std::string& url) const;
+    static std::string getFileNameFromUrl(const std::string& url);
+
+    /// Holds a batch before its next group.
+    void pause() { setPaused(true); }
+    void resume() { setPaused(false); }
+
+private:
+    using Group = std::vector<std::unique_ptr<FileDownload>>;
+
+    void runAsync(std::function<void()> work);
+    Connections connect() const;
+    std::unique_ptr<FileDownload> prepareDownload(const DownloadUnit& unit, bool resume);
+    bool supportsResuming(Connections& connections, const DownloadUnits& units) const;
+    void groupBatchDownload(Connections& connections, const Group& group);
+    void runTransfers(Connections& connections, const std::vector<FileDownload*>& downloads);
+    void finishBatchFile(FileDownload& download);
+
+    void setPaused(bool paused);
+    /// Waits while paused. False once the downloader is being destroyed.
+    bool checkForPause();
+
+    template <class Callback, class... Args>
+    void post(Callback Callbacks::*callback, Args... args);
+    void notifyError(Error error);
+    void notifyEasyError(int easyCode, const std::string& customId);
+
+    const Callbacks callbacks_;
+    std::atomic<int> connectionTimeout_ = 5;
+    std::stop_source stop_;
+    std::mutex pauseMutex_;
+    std::condition_variable pauseEnded_;
+    bool paused_ = false;
+    std::list<std::future<void>> workers_;
+};
+
+}  // namespace assets_manager::kivra

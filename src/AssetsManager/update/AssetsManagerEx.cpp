@@ -1,0 +1,173 @@
+// The manager's first half: from the local manifest to the decision. The update itself is in
+// AssetsManagerExUpdate.cpp.
+
+#include "AssetsManager/update/AssetsManagerEx.h"
+
+#include <fmt/format.h>
+
+#include "AssetsManager/update/EventAssetsManagerEx.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/files/Files.h"
+
+namespace assets_manager::kivra {
+namespace {
+
+namespace files = ::kivra::files;
+
+constexpr int kConnectionTimeoutSeconds = 8;
+
+}  // namespace
+
+::kivra::Ptr<AssetsManagerEx> AssetsManagerEx::create(const std::string& packagedManifest,
+                                                      const std::string& storagePath) {
+    return new AssetsManagerEx(packagedManifest, storagePath);
+}
+
+AssetsManagerEx::AssetsManagerEx(const std::string& packagedManifest, const std::string& storagePath)
+    : eventName_(fmt::format("assets_update_event_{}", fmt::ptr(this))), storage_(storagePath) {
+    downloader_ = std::make_shared<Downloader>(Downloader::Callbacks{
+        .error = [this](const Downloader::Error& error) { onError(error); },
+        .progress = [this](double total, double got, auto&, auto& id) { onProgress(total, got, id); },
+        .success = [this](auto&, auto& path, auto& id) { onSuccess(path, id); },
+    });
+    downloader_->setConnectionTimeout(kConnectionTimeoutSeconds);
+    if (journal_.isOpen()) destroyDownloadedVersion();
+    loadLocalManifest(packagedManifest);
+}
+
+void AssetsManagerEx::destroyDownloadedVersion() {
+    files::remove(storage_.versionFile());
+    files::remove(storage_.manifestFile());
+}
+
+void AssetsManagerEx::loadLocalManifest(const std::string& packagedManifest) {
+    const ::kivra::Ptr<Manifest> installed = new Manifest(storage_.manifestFile());
+    if (!installed->isLoaded()) files::remove(storage_.manifestFile());
+
+    local_ = new Manifest(packagedManifest);
+    if (!hasLocalManifest()) return;
+    packagedVersion_ = local_->getFullVersion();
+    if (installed->isLoaded() && local_->isNewerThan(*installed)) {
+        storage_.removeEverything();
+    } else if (installed->isLoaded()) {
+        local_ = installed;
+    }
+    local_->prependSearchPaths();
+}
+
+bool AssetsManagerEx::hasLocalManifest() {
+    if (!local_->isLoaded()) dispatchUpdateEvent(EventCode::NoLocalManifest);
+    return local_->isLoaded();
+}
+
+void AssetsManagerEx::checkUpdate() {
+    if (!hasLocalManifest()) return;
+    switch (state_) {
+        case State::Unchecked: return downloadVersion();
+        case State::NeedUpdate:
+        case State::FailToUpdate: return dispatchUpdateEvent(EventCode::NewVersionFound);
+        case State::UpToDate: return dispatchUpdateEvent(EventCode::AlreadyUpToDate);
+        default: return;
+    }
+}
+
+void AssetsManagerEx::update() {
+    if (!hasLocalManifest()) return;
+    updateWanted_ = state_ != State::Updating && state_ != State::UpToDate;
+    switch (state_) {
+        case State::Unchecked: return downloadVersion();
+        case State::NeedUpdate:
+        case State::FailToUpdate: return remote_->isLoaded() ? startUpdate() : downloadManifest();
+        default: return;
+    }
+}
+
+void AssetsManagerEx::downloadVersion() {
+    state_ = State::PredownloadVersion;
+    const std::string& url =
+        options_.remoteVersionUrl.empty() ? local_->getVersionFileUrl() : options_.remoteVersionUrl;
+    if (url.empty()) return downloadManifest();
+    state_ = State::DownloadingVersion;
+    downloader_->downloadAsync(url, storage_.versionFile(), kVersionId);
+}
+
+void AssetsManagerEx::parseVersion() {
+    state_ = State::VersionLoaded;
+    remote_->parseVersion(storage_.versionFile());
+    const bool sameVersion = !options_.skipVersionCheck && local_->versionEquals(*remote_);
+    if (!remote_->isVersionLoaded() || conclude(sameVersion)) downloadManifest();
+}
+
+void AssetsManagerEx::downloadManifest() {
+    state_ = State::PredownloadManifest;
+    const std::string& url =
+        options_.remoteManifestUrl.empty() ? local_->getManifestFileUrl() : options_.remoteManifestUrl;
+    if (url.empty()) {
+        state_ = State::Unchecked;
+        return dispatchUpdateEvent(EventCode::ManifestDownloadFailed);
+    }
+    state_ = State::DownloadingManifest;
+    downloader_->downloadAsync(url, storage_.tempManifestFile(), kManifestId);
+}
+
+void AssetsManagerEx::parseManifest() {
+    state_ = State::ManifestLoaded;
+    remote_->parse(storage_.tempManifestFile());
+    if (!remote_->isLoaded()) {
+        files::remove(storage_.tempManifestFile());
+        state_ = State::Unchecked;
+        return dispatchUpdateEvent(EventCode::ManifestParseFailed);
+    }
+    const bool sameVersion = !options_.skipVersionCheck && local_->versionEquals(*remote_);
+    const bool sameDigests = !options_.skipDigestCheck && local_->hashEquals(*remote_);
+    if (conclude(sameVersion || sameDigests)) startUpdate();
+}
+
+bool AssetsManagerEx::conclude(bool sameAsLocal) {
+    // An unfinished update has left files that are not the local manifest's, even if the server went back to
+    // it.
+    const bool upToDate = sameAsLocal && !journal_.isOpen();
+    state_ = upToDate ? State::UpToDate : State::NeedUpdate;
+    dispatchUpdateEvent(upToDate ? EventCode::AlreadyUpToDate : EventCode::NewVersionFound);
+    return !upToDate && updateWanted_;
+}
+
+// A report is told apart by the state, not by its id, for an asset's key may be any text.
+
+void AssetsManagerEx::onError(const Downloader::Error& error) {
+    if (state_ == State::DownloadingVersion) return downloadManifest();
+    if (state_ == State::Updating) return onAssetFailed(error);
+    dispatchUpdateEvent(EventCode::ManifestDownloadFailed, {}, error.message, error.curlEasyCode,
+                        error.curlMultiCode);
+}
+
+void AssetsManagerEx::onProgress(double total, double downloaded, const std::string& customId) {
+    if (state_ != State::Updating) return dispatchUpdateEvent(EventCode::Progress, customId);
+    remote_->setAssetDownloadState(customId, Manifest::DownloadState::Downloading);
+    if (progress_.onBytes(customId, total, downloaded)) dispatchUpdateEvent(EventCode::Progress);
+}
+
+void AssetsManagerEx::onSuccess(const std::string& storagePath, const std::string& customId) {
+    if (state_ == State::DownloadingVersion) return parseVersion();
+    if (state_ == State::DownloadingManifest) return parseManifest();
+    storagePath.empty() ? onBatchEnded() : onAssetDownloaded(customId);
+}
+
+void AssetsManagerEx::dispatchUpdateEvent(EventCode code, const std::string& assetId,
+                                          const std::string& message, int curlEasyCode, int curlMultiCode) {
+    EventAssetsManagerEx event(*this, code);
+    event.message = message;
+    event.assetId = assetId;
+    event.curlEasyCode = curlEasyCode;
+    event.curlMultiCode = curlMultiCode;
+    event.percent = progress_.percent();
+    event.percentByFile = progress_.percentByFile();
+    ::kivra::scheduler().runOnMainThread([alive = lifetime_.witness(), event = std::move(event)]() mutable {
+        if (alive.expired()) return;
+        const ::kivra::Ptr<AssetsManagerEx> outlivesItsListeners = event.manager;
+        ::kivra::events().dispatch(event);
+    });
+}
+
+}  // namespace assets_manager::kivra

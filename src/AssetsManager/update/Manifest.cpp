@@ -1,0 +1,204 @@
+#include "AssetsManager/update/Manifest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "AssetsManager/download/PartialFile.h"
+#include "AssetsManager/update/Storage.h"
+#include "common/json/Json.h"
+#include "common/text/Utils.h"
+#include "engine/files/Files.h"
+#include "engine/files/Json.h"
+
+namespace assets_manager::kivra {
+namespace {
+
+namespace files = ::kivra::files;
+namespace json = common::json;
+
+std::string nameOf(const json::Value::Member& member) {
+    return *json::as<std::string>(member.name);
+}
+
+std::span<const json::Value::Member> membersOf(const json::Value& object, std::string_view name) {
+    const json::Value* member = json::find(object, name);
+    return member ? json::members(*member) : std::span<const json::Value::Member>();
+}
+
+Manifest::Asset parseAsset(const std::string& key, const json::Value& value) {
+    return {
+        .md5 = json::get<std::string>(value, "md5").value_or(""),
+        .path = json::get<std::string>(value, "path").value_or(key),
+        .compressed = json::get<bool>(value, "compressed").value_or(false),
+        .downloadState = Manifest::DownloadState{json::get<int>(value, "downloadState").value_or(0)},
+    };
+}
+
+std::string escapeForUrl(const std::string& path) {
+    constexpr std::string_view kPlain = "/-._~!$&'()*,=:@";
+    std::string escaped;
+    for (const unsigned char byte : path) {
+        const bool plain = byte < 0x80 && (std::isalnum(byte) || kPlain.find(byte) != kPlain.npos);
+        escaped += plain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
+/// The numbers of a dotted decimal version, in a form that compares rightly at any length; none for any
+/// other version.
+std::vector<std::pair<std::size_t, std::string>> numbersOf(const std::string& version) {
+    std::vector<std::pair<std::size_t, std::string>> numbers;
+    for (std::string& digits : common::Utils::split(version + '.', '.')) {
+        if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos) return {};
+        digits.erase(0, digits.find_first_not_of('0'));
+        numbers.emplace_back(digits.size(), digits);
+    }
+    while (numbers.size() > 1 && numbers.back().first == 0) numbers.pop_back();
+    return numbers;
+}
+
+void moveToFrontOfSearchPaths(const std::string& folder) {
+    std::vector<std::string> paths = files::searchPaths();
+    std::erase(paths, folder);
+    paths.insert(paths.begin(), folder);
+    files::setSearchPaths(std::move(paths));
+}
+
+}  // namespace
+
+std::string Manifest::Asset::place() const {
+    return confine(path).value_or("");
+}
+
+Manifest::Manifest(const std::string& path) {
+    if (!path.empty()) parse(path);
+}
+
+Manifest::~Manifest() = default;
+
+void Manifest::parse(const std::string& path) {
+    if (!loadJson(path)) return;
+    content_.root = path.substr(0, path.find_last_of("/\\") + 1);
+    loadManifest(*document_);
+}
+
+void Manifest::parseVersion(const std::string& path) {
+    if (loadJson(path)) loadVersion(*document_);
+}
+
+void Manifest::clear() {
+    version_ = {};
+    content_ = {};
+    document_.reset();
+}
+
+bool Manifest::loadJson(const std::string& path) {
+    clear();
+    auto document = std::make_unique<json::Document>();
+    if (!::kivra::parseJson(files::read(path), *document) || !document->IsObject()) return false;
+    document_ = std::move(document);
+    return true;
+}
+
+void Manifest::loadVersion(const json::Value& root) {
+    json::read(root, "remoteManifestUrl", version_.manifestUrl);
+    json::read(root, "remoteVersionUrl", version_.versionUrl);
+    json::read(root, "version", version_.version);
+    json::read(root, "engineVersion", version_.engineVersion);
+    for (const auto& group : membersOf(root, "groupVersions")) {
+        version_.groups.push_back(nameOf(group));
+        version_.groupVersions.emplace(nameOf(group), json::as<std::string>(group.value).value_or("0"));
+    }
+    version_.loaded = true;
+}
+
+void Manifest::loadManifest(const json::Value& root) {
+    loadVersion(root);
+    json::read(root, "packageUrl", content_.packageUrl);
+    if (!content_.packageUrl.ends_with('/')) content_.packageUrl += '/';
+    for (const auto& asset : membersOf(root, "assets")) {
+        content_.assets.emplace(nameOf(asset), parseAsset(nameOf(asset), asset.value));
+    }
+    for (const json::Value& entry : json::elements(root, "searchPaths")) {
+        if (auto path = json::as<std::string>(entry)) content_.searchPaths.push_back(std::move(*path));
+    }
+    content_.loaded = true;
+}
+
+std::string Manifest::getGroupVersion(const std::string& group) const {
+    return version_.groupVersions.contains(group) ? version_.groupVersions.at(group) : std::string();
+}
+
+std::string Manifest::getFullVersion() const {
+    std::string text = version_.version;
+    for (const std::string& group : version_.groups) text += '\n' + group + '\n' + getGroupVersion(group);
+    return text;
+}
+
+bool Manifest::isNewerThan(const Manifest& other) const {
+    const auto ours = numbersOf(getVersion());
+    const auto theirs = numbersOf(other.getVersion());
+    return ours.empty() || theirs.empty() ? getVersion() > other.getVersion() : ours > theirs;
+}
+
+std::map<std::string, Manifest::AssetDiff> Manifest::genDiff(const Manifest& newer) const {
+    std::map<std::string, AssetDiff> diff;
+    for (const auto& [key, asset] : getAssets()) {
+        if (!newer.getAssets().contains(key)) diff[key] = {asset, DiffType::Deleted};
+    }
+    for (const auto& [key, asset] : newer.getAssets()) {
+        const auto old = getAssets().find(key);
+        if (old == getAssets().end()) {
+            diff[key] = {asset, DiffType::Added};
+        } else if (old->second.md5 != asset.md5) {
+            diff[key] = {asset, DiffType::Modified};
+        }
+    }
+    return diff;
+}
+
+DownloadUnits Manifest::genResumeAssetsList() const {
+    DownloadUnits units;
+    for (const auto& [key, asset] : getAssets()) {
+        if (asset.downloadState == DownloadState::Done) continue;
+        const std::string place = asset.place();
+        units[key] = {
+            .srcUrl = content_.packageUrl + escapeForUrl(place.empty() ? asset.path : place),
+            .storagePath = place.empty() ? "" : content_.root + place,
+            .customId = key,
+            .resumeDownload = asset.downloadState == DownloadState::Downloading,
+            .md5 = asset.md5,
+        };
+    }
+    return units;
+}
+
+void Manifest::setAssetDownloadState(const std::string& key, DownloadState state) {
+    const auto found = content_.assets.find(key);
+    if (found != content_.assets.end()) found->second.downloadState = state;
+}
+
+bool Manifest::saveToFile(const std::string& path) {
+    if (!document_) return false;
+    if (!getAssets().empty()) {
+        for (auto& asset : (*document_)["assets"].GetObject()) {
+            const DownloadState state = getAssets().at(nameOf(asset)).downloadState;
+            if (asset.value.IsObject()) asset.value.RemoveMember("downloadState");
+            json::add(*document_, asset.value, "downloadState", static_cast<int>(state));
+        }
+    }
+    return PartialFile::replace(path, json::toText(*document_));
+}
+
+void Manifest::prependSearchPaths() const {
+    moveToFrontOfSearchPaths(content_.root);
+    std::for_each(content_.searchPaths.rbegin(), content_.searchPaths.rend(),
+                  [this](const std::string& path) {
+                      const std::string place = confine(path).value_or("");
+                      if (!place.empty()) moveToFrontOfSearchPaths(content_.root + place + '/');
+                  });
+}
+
+}  // namespace assets_manager::kivra

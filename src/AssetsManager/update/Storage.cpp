@@ -1,0 +1,83 @@
+#include "AssetsManager/update/Storage.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "AssetsManager/download/PartialFile.h"
+#include "common/text/Utils.h"
+#include "engine/files/Files.h"
+
+namespace assets_manager::kivra {
+namespace {
+
+namespace files = ::kivra::files;
+
+constexpr char kVersionFile[] = "version.manifest";
+constexpr char kManifestFile[] = "project.manifest";
+constexpr char kTempManifestFile[] = "project.manifest.temp";
+constexpr char kMarkerFile[] = "project.updating";
+
+}  // namespace
+
+std::optional<std::string> confine(std::string_view path) {
+    if (path.find('\0') != path.npos) return std::nullopt;
+    std::vector<std::string> steps;
+    for (std::string& step : common::Utils::split(path, '/')) {
+        if (step == "..") {
+            if (steps.empty()) return std::nullopt;
+            steps.pop_back();
+        } else if (!step.empty() && step != ".") {
+            steps.push_back(std::move(step));
+        }
+    }
+    return common::Utils::toString(steps);
+}
+
+Storage::Storage(const std::string& folder)
+    : folder_(folder.starts_with('/') ? folder : files::writableFolder() + folder) {
+    if (!folder_.ends_with('/')) folder_ += '/';
+    files::createFolder(folder_);
+}
+
+std::string Storage::versionFile() const {
+    return folder_ + kVersionFile;
+}
+
+std::string Storage::manifestFile() const {
+    return folder_ + kManifestFile;
+}
+
+std::string Storage::tempManifestFile() const {
+    return folder_ + kTempManifestFile;
+}
+
+std::string Storage::markerFile() const {
+    return folder_ + kMarkerFile;
+}
+
+bool Storage::isOwnFile(std::string_view path) {
+    static constexpr std::array kOwnFiles{+kVersionFile, +kManifestFile, +kTempManifestFile, +kMarkerFile};
+    return std::ranges::any_of(
+        kOwnFiles, [&](const char* own) { return path == own || path == PartialFile::temporaryPathOf(own); });
+}
+
+void Storage::removeFile(const std::string& path) const {
+    ::unlink((folder_ + path).c_str());
+    for (auto slash = path.rfind('/'); slash != path.npos; slash = path.rfind('/', slash - 1)) {
+        if (::rmdir((folder_ + path.substr(0, slash)).c_str()) != 0) return;
+    }
+}
+
+void Storage::removePartialFile(const std::string& path) const {
+    ::unlink(PartialFile::temporaryPathOf(folder_ + path).c_str());
+}
+
+void Storage::removeEverything() const {
+    files::remove(folder_);
+    files::createFolder(folder_);
+}
+
+}  // namespace assets_manager::kivra

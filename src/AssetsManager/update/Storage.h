@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace assets_manager::kivra {
+
+/// A path from a manifest or an archive, made relative to the package's folder and free of ".", ".." and
+/// spare slashes; a leading "/" means that folder. Nothing when it would lead out of the folder.
+std::optional<std::string> confine(std::string_view path);
+
+/// The writable folder that a package is updated into, and the updater's own files in it.
+class Storage {
+public:
+    /// A relative folder lies in the engine's writable folder. The folder is made.
+    explicit Storage(const std::string& folder);
+
+    /// Absolute, and ends with a slash.
+    const std::string& folder() const { return folder_; }
+    std::string versionFile() const;
+    /// Describes what is installed.
+    std::string manifestFile() const;
+    /// The remote manifest, until it is installed.
+    std::string tempManifestFile() const;
+    /// Exists from the start of an update to its success.
+    std::string markerFile() const;
+
+    /// Whether a confined path would overwrite one of those four.
+    static bool isOwnFile(std::string_view path);
+
+    /// Each takes a confined path. Folders that a file leaves empty go with it.
+    void removeFile(const std::string& path) const;
+    void removePartialFile(const std::string& path) const;
+    void removeEverything() const;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace assets_manager::kivra

@@ -1,0 +1,104 @@
+#include "tests/AssetsManager/UpdateFixture.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "tests/support/TempFolder.h"
+
+namespace assets_manager {
+
+std::string zipOf(const Files& entries) {
+    constexpr int kMadeOnUnix = 3 << 8;
+    const test_support::TempFolder folder;
+    const std::string path = folder.path() + "archive";
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    for (const auto& [name, content] : entries) {
+        const zip_fileinfo info{.external_fa = name.ends_with(".link") ? (S_IFLNK | 0777ul) << 16 : 0};
+        zipOpenNewFileInZip4(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                             Z_NO_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                             kMadeOnUnix, 0);
+        zipWriteInFileInZip(zip, content.data(), content.size());
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+    return ::kivra::files::read(path);
+}
+
+void UpdateFixture::ship(const std::string& version, const Files& files) {
+    stage.writeFile("common/package/project.manifest", server.manifestOf(version, files));
+    for (const auto& [name, content] : files) stage.writeFile("common/package/" + name, content);
+}
+
+AssetsUpdateRequest UpdateFixture::request(const std::string& key) const {
+    AssetsUpdateRequest request;
+    request.manifestFileName = "project.manifest";
+    request.packageFolder = "package";
+    request.requestKey = request.storageSubFolder = key;
+    request.brandedRoot = stage.folder() + "brand";
+    request.commonRoot = stage.folder() + "common";
+    request.writableRoot = stage.folder() + "writable";
+    return request;
+}
+
+EventCode UpdateFixture::awaitEnd(const std::string& key) {
+    const auto findEnd = [&] {
+        return std::ranges::find_if(statuses, [&](const AssetsUpdateStatus& status) {
+            return status.requestKey == key && endsRequest(status.code, status.type);
+        });
+    };
+    if (stage.waitUntil([&] { return findEnd() != statuses.end(); })) return findEnd()->code;
+    ADD_FAILURE() << "The request " << key << " never ended";
+    return EventCode::Progress;
+}
+
+EventCode UpdateFixture::run(const AssetsUpdateRequest& request) {
+    statuses.clear();
+    server.takeRequests();
+    app.publish(request);
+    return awaitEnd(request.requestKey);
+}
+
+std::vector<EventCode> UpdateFixture::codes() const {
+    std::vector<EventCode> codes;
+    for (const AssetsUpdateStatus& status : statuses) codes.push_back(status.code);
+    std::erase(codes, EventCode::Progress);
+    return codes;
+}
+
+std::vector<std::string> UpdateFixture::assetsWith(EventCode code, const std::string& key) const {
+    std::vector<std::string> assets;
+    for (const AssetsUpdateStatus& status : statuses) {
+        if (status.code == code && status.requestKey == key) assets.push_back(status.assetId);
+    }
+    return assets;
+}
+
+std::vector<std::string> UpdateFixture::takeFetched() {
+    std::vector<std::string> fetched;
+    for (const auto& request : server.takeRequests()) {
+        if (request.method != "GET" || request.name.ends_with(".manifest")) continue;
+        fetched.push_back(request.range.empty() ? request.name : request.name + " " + request.range);
+    }
+    std::ranges::sort(fetched);
+    return fetched;
+}
+
+std::string UpdateFixture::storage(const std::string& key) const {
+    return stage.folder() + "writable/" + key + "/package/";
+}
+
+Files UpdateFixture::stored(const std::string& key) const {
+    Files files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(storage(key))) {
+        const std::string path = entry.path();
+        if (!entry.is_directory()) files[path.substr(storage(key).size())] = ::kivra::files::read(path);
+    }
+    files.erase("version.manifest");
+    files.erase("project.manifest");
+    return files;
+}
+
+}  // namespace assets_manager

@@ -1,0 +1,121 @@
+// Pausing and destroying while the downloader's threads are at work.
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "AssetsManager/update/AssetsManagerEx.h"
+#include "AssetsManager/update/EventAssetsManagerEx.h"
+#include "contract/FrameworkMessages.h"
+#include "core/Core.h"
+#include "engine/files/Files.h"
+#include "tests/AssetsManager/UpdateFixture.h"
+
+namespace assets_manager {
+namespace {
+
+using enum EventCode;
+using kivra::AssetsManagerEx;
+
+constexpr std::size_t kGroup = kivra::Downloader::kGroupSize;
+
+/// The package has three groups of files, and the server holds the first one up.
+class UpdateThreadTest : public UpdateFixture {
+protected:
+    UpdateThreadTest() {
+        for (std::size_t i = 0; i < 3 * kGroup; ++i) content[fmt::format("file{:02}", i)] = "content";
+        server.offer("2", content);
+        server.put("urgent.manifest", server.manifestOf("2", {{"urgent", "urgent"}}));
+        server.put("urgent", "urgent");
+        server.setManner("file00", Manner::Held);
+        server.setManner("urgent", Manner::Held);
+    }
+
+    void awaitTransfer(const std::string& path) {
+        ASSERT_TRUE(stage.waitUntil([&] { return ::kivra::files::exists(path + ".temp"); }));
+    }
+
+    /// Leaves the update paused after its first group, behind an urgent one that the server holds up.
+    void pauseAfterFirstGroup() {
+        AssetsUpdateRequest urgent = request("urgent");
+        urgent.remoteManifestUrl = server.urlOf("urgent.manifest");
+        urgent.priority = -1;
+        app.publish(request());
+        app.publish(urgent);
+        awaitTransfer(storage() + "file00");
+        EXPECT_FALSE(std::filesystem::exists(storage("urgent")));
+
+        app.publish<AssetsChangeUpdatePriority>("urgent", 9);
+        awaitTransfer(storage("urgent") + "urgent");
+        server.setManner("file00", Manner::Normal);
+        ASSERT_TRUE(stage.waitUntil([&] { return assetsWith(AssetUpdated).size() >= kGroup; }));
+    }
+
+    static std::ptrdiff_t countThreads() {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    }
+
+    /// The kernel may list a joined thread for a moment longer.
+    void expectNoThreadAndNoSecondGroup() {
+        EXPECT_TRUE(stage.waitUntil([&] { return countThreads() <= threadsAtRest; }));
+        EXPECT_THAT(takeFetched(), testing::Not(testing::Contains("file20")));
+    }
+
+    Files content;
+    const std::ptrdiff_t threadsAtRest = countThreads();
+};
+
+TEST_F(UpdateThreadTest, AHigherPriorityPausesAnUpdateBetweenGroupsUntilItIsDone) {
+    pauseAfterFirstGroup();
+    server.setManner("urgent", Manner::Normal);
+
+    EXPECT_EQ(awaitEnd(), UpdateFinished);
+    EXPECT_EQ(stored(), content);
+    const auto urgentEnd = std::ranges::find(statuses, UpdateFinished, &AssetsUpdateStatus::code);
+    EXPECT_EQ(urgentEnd->requestKey, "urgent");
+    EXPECT_LT(urgentEnd, std::ranges::find(statuses, "file20", &AssetsUpdateStatus::assetId));
+}
+
+TEST_F(UpdateThreadTest, AHigherPriorityWaitsForTheRequestThatIsAtWorkInItsFolder) {
+    app.publish(request());
+    awaitTransfer(storage() + "file00");
+    AssetsUpdateRequest again = request();
+    again.requestKey = "again";
+    again.priority = 9;
+    app.publish(again);
+    stage.runFrames(2);
+    server.setManner("file00", Manner::Normal);
+
+    EXPECT_EQ(awaitEnd(), UpdateFinished);
+    EXPECT_EQ(awaitEnd("again"), AlreadyUpToDate);
+}
+
+TEST_F(UpdateThreadTest, ClosingTheServiceEndsARunningAndAPausedUpdate) {
+    pauseAfterFirstGroup();
+    app.publish<core::CloseApplicationRequest>("core.AssetsManager");
+    stage.runFrames(3);
+    expectNoThreadAndNoSecondGroup();
+}
+
+TEST_F(UpdateThreadTest, EndingTheFrameworkEndsARunningAndAPausedUpdate) {
+    pauseAfterFirstGroup();
+    core::uninitCore();
+    stage.runFrames(3);
+    expectNoThreadAndNoSecondGroup();
+}
+
+TEST_F(UpdateThreadTest, AManagerDestroyedInMidTransferReportsNothingMore) {
+    auto manager = AssetsManagerEx::create(packagedManifest(), storage());
+    kivra::EventListenerAssetsManagerEx listener(manager, [&](const auto&) { EXPECT_TRUE(manager); });
+    listener.listen(1);
+    manager->update();
+    awaitTransfer(storage() + "file19");
+
+    manager.reset();
+    stage.runFrames(3);
+    expectNoThreadAndNoSecondGroup();
+    EXPECT_FALSE(stored().contains("file00"));
+}
+
+}  // namespace
+}  // namespace assets_manager
