@@ -61,6 +61,11 @@ void Armature::replaceFrame(std::string_view name, const SpriteFrame& frame) {
     showFrame(frame_);
 }
 
+Sprite* Armature::getBoneSprite(const std::string& bone) const {
+    const auto found = bones_.find(bone);
+    return found == bones_.end() ? nullptr : found->second.sprite;
+}
+
 bool Armature::play(std::string_view name) {
     const auto found = data_->animations.find(name);
     if (found == data_->animations.end()) {

@@ -18,6 +18,9 @@ public:
     /// Shows `frame` wherever this armature would show the frame named `name`.
     void replaceFrame(std::string_view name, const SpriteFrame& frame);
 
+    /// The sprite that shows a bone, or null when there is no such bone.
+    Sprite* getBoneSprite(const std::string& bone) const;
+
     bool hasAnimation(std::string_view name) const { return data_->animations.contains(name); }
     /// Starts an animation at its frame 0. False, with a log line, when there is none of that name.
     bool play(std::string_view name);

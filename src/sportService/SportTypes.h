@@ -28,6 +28,8 @@ enum class SportErrorType {
     NoMessage = 1,
     InitError = 2,  ///< also an expired session
     LogoutError = 3,
+    JoinError = 4,
+    ConfigurationError = 5,
     RoundUnfinished = 6,  ///< another game was asked for in mid-round
     ParseFailed = 10,
     ValidationFailed = 11,  ///< also a game that is not offered

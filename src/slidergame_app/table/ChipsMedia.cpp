@@ -31,7 +31,7 @@ std::string ChipsMedia::getChipFileName(Money value) const {
 }
 
 std::string ChipsMedia::getChipText(Money value) {
-    return common::CurrencyFormatter::centsToDollars(toWireAmount(value), true);
+    return common::CurrencyFormatter::centsToDollars(value, true);
 }
 
 kivra::Sprite* ChipsMedia::getChipSpriteClone(Money value) const {

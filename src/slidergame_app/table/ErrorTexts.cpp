@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "network/thin_client/PlatformErrorIds.h"
+
 namespace slidergame_app {
 namespace {
 
 using common::ErrorType;
+using namespace thin_client::platform_error;
 
-constexpr int kAuthenticationFailed = 2;
-constexpr int kSessionNotFound = 5;
 constexpr int kFirstGeoComplyError = 52;
 constexpr int kLastGeoComplyError = 62;
 constexpr std::int64_t kRepeatSeconds = 300;
@@ -87,6 +88,21 @@ std::string describeError(const common::ErrorState& error, const std::function<s
         if (text.empty()) text = GetCommunicationErrorDesc(error.getErrorId());
     }
     return text.empty() ? "Unexpected error" : text;
+}
+
+std::string localizeError(const common::ErrorState& error, const common::LanguageManager& texts,
+                          float& fontSize) {
+    fontSize = 0;
+    if (!error.isError()) return {};
+    const int id = error.getErrorId();
+    if (id >= kOperatorMessage && id <= kLastFinalOperatorMessage && !error.getErrorDesc().empty())
+        return error.getErrorDesc();
+
+    const bool isNetwork = error.getErrorType() == ErrorType::Network;
+    const std::string text =
+        texts.getStringByKey(isNetwork ? "ERROR_NETWORK" : "ERROR_" + std::to_string(id), fontSize);
+    return text.empty() ? texts.getStringByKey("ERROR_GENERIC", fontSize) + " [" + std::to_string(id) + "]"
+                        : text;
 }
 
 bool isSessionExpiry(const common::ErrorState& error) {

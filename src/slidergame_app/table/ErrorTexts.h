@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "common/language/LanguageManager.h"
 #include "common/protocol/ErrorState.h"
 
 namespace slidergame_app {
@@ -19,10 +20,11 @@ std::string GetCommunicationErrorDesc(int errorId);
 /// `gameText` gives the texts that a game has for itself, and is asked before the platform's table.
 std::string describeError(const common::ErrorState& error, const std::function<std::string(int)>& gameText);
 
-/// Whether the server's description of this error is meant for the player's eyes.
-constexpr bool isDescribedForPlayer(int errorId) {
-    return errorId >= 70 && errorId <= 76;
-}
+/// An error in the player's language: the operator's own message if it is one, or else the text of
+/// "ERROR_NETWORK" or "ERROR_<id>", or else that of "ERROR_GENERIC" with the id. `fontSize` is the one that
+/// goes with the text.
+std::string localizeError(const common::ErrorState& error, const common::LanguageManager& texts,
+                          float& fontSize);
 
 /// Whether the player's session is gone, so that only a new login helps.
 bool isSessionExpiry(const common::ErrorState& error);
