@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/http/HttpClient.h"
 #include "network/NetworkLayer.h"
 #include "network/thin_client/protocol/Table.h"
 #include "tests/framework/Framework.h"
+#include "tests/network/Transfers.h"
 #include "tests/support/TableServer.h"
 
 namespace common {
@@ -47,12 +47,7 @@ protected:
     }
     void login() { ask(network, "login", PlainRequest()); }
 
-    /// Lets every transfer end, while no game time passes.
-    void settle() {
-        stage.runFrames();
-        EXPECT_TRUE(stage.waitUntil([] { return !kivra::HttpClient::isAnyTransferInFlight(); }));
-        stage.runFrames();
-    }
+    void settle() { test::finishTransfers(stage); }
 
     void sitOutRetries() {
         for (int transfer = 0; transfer < 8; ++transfer) {

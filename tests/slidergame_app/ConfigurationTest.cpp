@@ -146,12 +146,14 @@ TEST_F(ConfigurationTest, ASlowAnswerBlocksTheNextGameMessageForTwoSeconds) {
     EXPECT_TRUE(send());
 }
 
-TEST_F(ConfigurationTest, TheTablePictureFallsBackToEnglish) {
+TEST_F(ConfigurationTest, TheTablePictureFallsBackToTheBrandsLanguageAndThenToEnglish) {
     stage.writeFile("game/de/bg_table.png", "");
     common::ResourceLoader loader;
     loader.init("", stage.folder() + "game", "", false);
     loader.setPaths({""});
     EXPECT_EQ(Utils::getMediaLocalizationPath(common::LanguageTypeApp::de, "Acme", &loader),
+              "de/bg_table.png");
+    EXPECT_EQ(Utils::getMediaLocalizationPath(common::LanguageTypeApp::fr, "SANDBOX_DE", &loader),
               "de/bg_table.png");
     EXPECT_EQ(Utils::getMediaLocalizationPath(common::LanguageTypeApp::fr, "Acme", &loader),
               "en/bg_table.png");

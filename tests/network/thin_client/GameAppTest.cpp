@@ -6,12 +6,12 @@
 #include "common/model/BindingsInfo.h"
 #include "contract/DialogMessages.h"
 #include "contract/FrameworkMessages.h"
-#include "engine/http/HttpClient.h"
 #include "network/thin_client/AssetsManagerClient.h"
 #include "network/thin_client/GameApp.h"
 #include "network/thin_client/GameNetwork.h"
 #include "network/thin_client/protocol/Bonus.h"
 #include "tests/framework/Framework.h"
+#include "tests/network/Transfers.h"
 #include "tests/support/TableServer.h"
 
 namespace thin_client {
@@ -86,11 +86,7 @@ protected:
     GameNetwork& network() { return *game.getGameNetwork(); }
     GameModel& model() { return *game.getModel(); }
 
-    void settle() {
-        stage.runFrames();
-        EXPECT_TRUE(stage.waitUntil([] { return !kivra::HttpClient::isAnyTransferInFlight(); }));
-        stage.runFrames();
-    }
+    void settle() { test::finishTransfers(stage); }
 
     void sitDown() {
         network().requestLogin<LoginResponse>({}, {});
