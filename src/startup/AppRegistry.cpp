@@ -1,6 +1,8 @@
 #include "startup/AppRegistry.h"
 
+#include "euro_roulette_app/EuroRouletteApp.h"
 #include "regulation_service/RegulationServiceApp.h"
+#include "roulette_app/RouletteApp.h"
 #include "slider_lobby/SliderLobbyApp.h"
 #include "sportService/SportServiceApp.h"
 #include "ui_factory_app/UIFactoryApp.h"
@@ -14,6 +16,8 @@ core::AppRegistry appRegistry() {
         {"SportService", "System", &sport_service::createApp},
         {"UIFactory", "System", &ui_factory_app::createApp},
         {"SliderLobby", "SliderLobby", &slider_lobby::createApp},
+        {"Roulette", "Roulette", &roulette_app::createApp},
+        {"EuroRoulette", "EuroRoulette", &euro_roulette_app::createApp},
     };
 }
 

@@ -38,7 +38,7 @@ public:
     // From the app and the slider base
     void run() override;
     void resume() override;
-    void pause();
+    virtual void pause();
     /// Gives up the seat, and goes back to real money.
     void leave();
     void restart() override { onRetryAction(); }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "roulette_app/LangManager.h"
+#include "roulette_app/table/ChipFlights.h"
+#include "roulette_app/table/LimitLabels.h"
+#include "roulette_app/table/TableBetsWidget.h"
+#include "roulette_app/table/TableHighlights.h"
+#include "roulette_app/view/EViewState.h"
+#include "slidergame_app/BaseView.h"
+
+namespace common {
+class IResourceLoader;
+}
+
+namespace kivra {
+class Sprite;
+}
+
+namespace roulette_app {
+
+/// The betting table. It takes the player's touches, where the name of the cell under the finger is the name
+/// of the bet, and moves chips on and off the table (TableWidgetChips.cpp).
+class TableWidget : public SceneWidget, public ILanguageClient<TableWidget>, public slidergame_app::BaseView {
+public:
+    TableWidget() : LanguageListener(this) {}
+
+    /// Finds the table's localised picture. It outlives the widget, and is set before the node.
+    void setLoader(const common::IResourceLoader* loader) { loader_ = loader; }
+    const common::IResourceLoader* getLoader() const { return loader_; }
+    /// Where the player's chips come from, and where the bank is, in screen points.
+    void setChipOrigin(kivra::Vec2 point) { flights_.setPlayerPoint(point); }
+    void setOffTablePoint(kivra::Vec2 point) { flights_.setOffTablePoint(point); }
+
+    /// Decides what a touch does once the view is enabled: it bets, or it starts a new game.
+    void setViewState(EViewState state) { viewState_ = state; }
+    void enableView(bool enabled) override;
+    /// Ends whatever a finger on the table has begun.
+    virtual void deactivate() { disableHighlightSelected(); }
+    /// Empties the table and disables it.
+    void reset() override;
+    void languageChanged();
+
+    // Limits and chip values
+
+    void setLimits(Money min, Money max) { limits_.set(min, max); }
+    void highlightMinLimit() { limits_.pulseMin(); }
+    void highlightMaxLimit() { limits_.pulseMax(); }
+    void setStakesValues(const std::vector<int>& values) { bets_->setStakesValues(values); }
+    /// The chip that a touch places.
+    Money getBetValue() const { return betValue_; }
+    void setBetValue(Money value) { betValue_ = value; }
+
+    // Highlights
+
+    void highlightItems(const std::vector<std::string>& cells) { highlights_.showCells(cells); }
+    void disableHighlightSelected() { highlights_.hideCells(); }
+    void highlightWinningSector(int sector);
+    void highlightWinningBets(const Bets& winning);
+    void disableHighlightWinning(bool animated) { highlights_.hideWinning(animated); }
+
+    // Bets. Only the player's own changes raise the total-bet event, so that a round's stakes outlast the
+    // winnings that replace them on the table.
+
+    Bets getCurrentBets() const { return bets_->getCurrentBets(); }
+    bool isNoMoreBets() const { return countTotalBet() <= 0; }
+    void undoTableBets(const AnimationCallbacks& callbacks);
+    void clearTableBets();
+    void clearTableBetsWithAnimation(const AnimationCallbacks& callbacks);
+
+    void updateBets(const Bets& bets) { bets_->updateBets(bets); }
+    /// Collects the last winnings, and deals the bets again.
+    void updateBets(const Bets& bets, const AnimationCallbacks& callbacks);
+    /// Pays the winning bets and takes the losing ones, which have the amount 0.
+    void showWinningBetsWithAnimation(const Bets& winning, const Bets& staked,
+                                      const AnimationCallbacks& callbacks);
+    /// Collects the last winnings.
+    void retainChipsWithAnimation(const AnimationCallbacks& callbacks);
+
+protected:
+    void findNodes(NodeBinder& nodes) override;
+    void setUp() override;
+    virtual void addNewGameTouchListener();
+    /// Whether the table takes the touch; the other two hear only of one that it took.
+    virtual bool onTouchBegan(const kivra::Touch& touch);
+    virtual void onTouchMoved(const kivra::Touch& touch) { highlightSelectedItem(touch.location); }
+    virtual void onTouchEnded(const kivra::Touch& touch);
+
+private:
+    void addBetTouchListener();
+    /// Empty when there is no cell at that screen point.
+    std::string getSelectedItemName(kivra::Vec2 point) const;
+    void highlightSelectedItem(kivra::Vec2 point);
+    void localizeTableImage();
+
+    Money countTotalBet() const { return calcTotalBet(getCurrentBets()); }
+    void dealChipWithAnimation(const std::string& betName);
+    void retainChipsAnimation();
+    void rebetChipsAnimation(const Bets& bets);
+    void payWinnings(const Bets& winning, const Bets& staked);
+    void takeLosses(const Bets& winning, const Bets& staked);
+    kivra::Node* makeStack(Money amount) const;
+
+    const common::IResourceLoader* loader_ = nullptr;
+    kivra::Node* cells_ = nullptr;
+    kivra::Node* betsContainer_ = nullptr;
+    kivra::Sprite* image_ = nullptr;
+    TableBetsWidget* bets_ = nullptr;
+    TableHighlights highlights_;
+    LimitLabels limits_;
+    ChipFlights flights_;
+
+    Money betValue_ = 0;
+    std::string betUnderFinger_;
+    /// From a result until its chips are collected.
+    Bets lastWinningBets_;
+    EViewState viewState_ = EViewState::Default;
+    kivra::Connection touches_;
+};
+
+}  // namespace roulette_app
