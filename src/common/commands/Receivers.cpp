@@ -7,7 +7,8 @@ namespace common {
 
 bool CommandReceiver::registerReceiver(core::ICore* core) {
     if (!core) return false;
-    core_ = core->weak();
+    if (const auto former = std::exchange(core_, core->weak()).lock())
+        former->unregisterCommandReceiver(this);
     return core->registerCommandReceiver(id_, this);
 }
 

@@ -1,8 +1,13 @@
 #include "common/mvc/Controller.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace common::mvc {
+
+Controller::~Controller() {
+    for (const auto& [id, view] : std::exchange(views_, {})) view->detachController();
+}
 
 void Controller::execute(const std::shared_ptr<ICommand>& command) {
     if (command) command->execute(*this);

@@ -7,6 +7,9 @@ namespace common::mvc {
 /// Owns its models and views. A view may add and remove either while it is notified.
 class Controller : public IController {
 public:
+    /// Detaches the views, which may live on.
+    ~Controller() override;
+
     /// The result of `onInit`.
     bool init() { return initialized_ = onInit(); }
     bool isInitialized() const { return initialized_; }

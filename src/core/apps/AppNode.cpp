@@ -58,6 +58,7 @@ ICommandController* AppNode::getController(int commandId) {
 bool AppNode::registerCommandReceiver(int commandId, ICommandReceiver* receiver) {
     if (!core::registerCommandReceiver(commandId, receiver)) return false;
     receivers_.push_back(receiver);
+    paused_ ? receiver->disable() : receiver->enable();
     return true;
 }
 

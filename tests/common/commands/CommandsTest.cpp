@@ -2,6 +2,7 @@
 
 #include "common/commands/Receivers.h"
 #include "common/protocol/GameApiResponse.h"
+#include "core/CoreImpl.h"
 #include "tests/framework/Framework.h"
 
 namespace common {
@@ -82,6 +83,21 @@ TEST_F(Commands, OnlyTheLatestHandlerOfALivingEnabledReceiverRuns) {
     paused->enable();
     EXPECT_TRUE(channel<IAppRegulationController>().error({}));
     EXPECT_EQ(ran, "a");
+}
+
+TEST_F(Commands, AReceiverFollowsThePausesOfTheAppThatItLastRegisteredWith) {
+    const auto receiver = receiverIn<TopBarCommandReceiver>("Former");
+    core::ICore& latest = framework.launch("Latest").core();
+    const auto app = [](const char* name) { return core::CoreImpl::instance().getAppNode(name); };
+    app("Latest")->pause();
+
+    receiver->registerReceiver(&latest);
+    receiver->setBackCallback(note('a'));
+    EXPECT_FALSE(channel<ITopBarController>().fireBack());
+
+    app("Latest")->resume();
+    app("Former")->pause();
+    EXPECT_TRUE(channel<ITopBarController>().fireBack());
 }
 
 TEST_F(Commands, AnUnknownChannelAndAnUnregisteredReceiverAreReported) {

@@ -9,6 +9,7 @@
 #include "common/json/JsonObject.h"
 #include "common/json/JsonValue.h"
 #include "engine/files/Files.h"
+#include "engine/render/SpriteFrame.h"
 #include "tests/support/Stage.h"
 
 namespace common {
@@ -62,11 +63,23 @@ TEST_F(Files, SubPathsTakeThePlaceOfTheRootsUnlessThoseAreAskedFor) {
     EXPECT_EQ(withoutFolders->find(inRoot, true), inRoot);
 }
 
-TEST_F(Files, ASceneLoadsFromTheAppsFoldersAndLeavesNoSearchPaths) {
-    stage.writeFile("brand/Table.csb", R"({"type": "Node", "name": "table"})");
+TEST_F(Files, ScenesAndSheetsLoadFromTheAppsFoldersAndLeaveNoSearchPaths) {
+    stage.writeFile(
+        "brand/Table.csb",
+        R"({"type": "Node", "name": "table", "timeline": {"table": [{"seconds": 1, "scale": 2}]}})");
     const kivra::Node* table = appLoader()->loadNode("Table.csb");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getName(), "table");
+    EXPECT_TRUE(appLoader()->loadTimeline("Table.csb"));
+
+    kivra::Image::filled(2, 2, kivra::kWhite).savePng(stage.writeFile("common/Chips.png", ""));
+    stage.writeFile("common/Chips.plist", R"(<plist><dict><key>texture</key><string>Chips.png</string>
+        <key>frames</key><dict><key>chip</key><dict>
+            <key>x</key><integer>0</integer><key>width</key><integer>2</integer>
+            <key>y</key><integer>0</integer><key>height</key><integer>2</integer>
+        </dict></dict></dict></plist>)");
+    appLoader()->addSpriteFramesWithFile("Chips.plist");
+    EXPECT_TRUE(kivra::spriteFrames().get("chip").texture);
     EXPECT_THAT(kivra::files::searchPaths(), testing::IsEmpty());
 }
 

@@ -44,5 +44,14 @@ TEST(Mvc, SubviewsSeeTheModelsAndSendCommandsUntilTheirParentLeaves) {
     EXPECT_EQ(child->seen, "+1:500 -1 ");
 }
 
+TEST(Mvc, AViewThatOutlivesItsControllerSendsItsCommandsNowhere) {
+    struct Forbidden : ICommand {
+        void execute(IController&) override { FAIL(); }
+    };
+    const auto view = std::make_shared<RecordingView>();
+    std::make_unique<Controller>()->addView(10, view);
+    view->execute(std::make_shared<Forbidden>());
+}
+
 }  // namespace
 }  // namespace common::mvc
