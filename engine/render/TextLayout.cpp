@@ -97,9 +97,16 @@ struct Wrapping {
 float fittingFontSize(std::u32string_view text, const TextStyle& style) {
     constexpr float kSmallest = 6;
     constexpr float kStep = 0.97f;
+    // Half the size takes about a quarter of the room, so a text this much too tall can skip the steps
+    // between.
+    constexpr float kFarTooTall = 8;
     float size = style.fontSize;
-    while (style.shrinksToFit && size > kSmallest && !Wrapping(text, style, size).fits(style.box))
-        size *= kStep;
+    while (style.shrinksToFit && size > kSmallest) {
+        const Wrapping wrapping(text, style, size);
+        if (wrapping.fits(style.box)) break;
+        const bool isFarOff = style.box.height > 0 && wrapping.size.height > style.box.height * kFarTooTall;
+        size = isFarOff ? std::max(size / 2, kSmallest) : size * kStep;
+    }
     return size;
 }
 

@@ -15,6 +15,7 @@ using testing::IsEmpty;
 using Texts = std::vector<std::string>;
 
 constexpr int kSmallGame = 20108;
+constexpr int kOtherGame = 20112;
 constexpr char kGoOn[] = R"({"Id":1,"Text":"Go on"})";
 constexpr char kCloseGame[] = R"({"Id":2,"Text":"Stop"})";
 constexpr char kLink[] = R"({"Id":3,"Text":"History<https://casino.test/history>"})";
@@ -182,7 +183,7 @@ TEST_F(Regulation, ALogoutAbortsIt) {
 
 TEST_F(Regulation, LeavingForAnotherGameAbortsIt) {
     betInto({kTimeCheck});
-    host.init(20207);
+    host.init(kOtherGame);
     host.untilGone("Stake");
 
     EXPECT_EQ(resends(), 0U);

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kBlackjack = 20207;
+constexpr int kRoulette = 20108;
 constexpr char kParseFailed[] = R"j({"Error":{"Code":"E_ERROR(10)","Description":"Json parse failed"}})j";
 
 std::string replaced(std::string text, std::string_view what, std::string_view with) {
@@ -47,7 +47,7 @@ TEST(Acknowledgement, AnInitIsRefusedForTheFirstThingThatItLacksAndChangesNothin
         {"RudoruDivor", "RudoruDivor is empty"},
         {"AppInfo", "AppInfo is empty"},
     };
-    std::string init = host.initMessage(kBlackjack).json();
+    std::string init = host.initMessage(kRoulette).json();
     for (const auto& [spoiled, description] : faults) {
         init = replaced(init, fmt::format("\"{}\"", spoiled), "\"logout\"");
         EXPECT_EQ(host.send(init), refusal(description));
@@ -85,7 +85,7 @@ TEST(Acknowledgement, RepeatsTheIdWhateverItHolds) {
 
 TEST(Acknowledgement, ABrandWhoseDefaultLanguageIsEmptyMakesAnUnknownLanguageInvalid) {
     Host host({.launcher = "play_odd_languages"});
-    EXPECT_EQ(host.send(host.initMessage(kBlackjack).json()), refusal("Language is invalid"));
+    EXPECT_EQ(host.send(host.initMessage(kRoulette).json()), refusal("Language is invalid"));
 }
 
 TEST(HostExchange, TheHostHearsOneResetAndThenOnlyItsGameAndNoSecretIsLogged) {
@@ -93,10 +93,10 @@ TEST(HostExchange, TheHostHearsOneResetAndThenOnlyItsGameAndNoSecretIsLogged) {
     host.wait(2);
     EXPECT_THAT(host.messages(), ElementsAre(R"({"GameState":"Reset"})"));
 
-    host.open(kBlackjack);
+    host.open(kRoulette);
     EXPECT_THAT(host.messages("GameState"),
-                ElementsAre(R"({"GameState":"Reset"})", R"({"GameState":"Loaded","GameType":20207})",
-                            R"({"GameState":"Initialized","GameType":20207})"));
+                ElementsAre(R"({"GameState":"Reset"})", R"({"GameState":"Loaded","GameType":20108})",
+                            R"({"GameState":"Initialized","GameType":20108})"));
     EXPECT_THAT(host.log(), HasSubstr("Message to kivra"));
     EXPECT_THAT(host.log(), Not(HasSubstr("secret")));
 }

@@ -82,7 +82,7 @@ TEST(Script, NoFrameRunsInTheBackground) {
     Host host;
     host.background();
     host.forgetMessages();
-    host.send(host.initMessage(20207).json());
+    host.send(host.initMessage(20108).json());
     host.wait(5);
     EXPECT_THAT(host.server().requests(), IsEmpty());
 
