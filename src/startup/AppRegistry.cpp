@@ -1,5 +1,7 @@
 #include "startup/AppRegistry.h"
 
+#include "bj_app/BjApp.h"
+#include "perfect_blackjack_app/PerfectBackjackApp.h"
 #include "euro_roulette_app/EuroRouletteApp.h"
 #include "regulation_service/RegulationServiceApp.h"
 #include "roulette_app/RouletteApp.h"
@@ -16,6 +18,8 @@ core::AppRegistry appRegistry() {
         {"SportService", "System", &sport_service::createApp},
         {"UIFactory", "System", &ui_factory_app::createApp},
         {"SliderLobby", "SliderLobby", &slider_lobby::createApp},
+        {"Bj", "Bj", &bj_app::createApp},
+        {"PerfectBlackjack", "PerfectBlackjack", &perfect_blackjack_app::createApp},
         {"Roulette", "Roulette", &roulette_app::createApp},
         {"EuroRoulette", "EuroRoulette", &euro_roulette_app::createApp},
     };

@@ -8,6 +8,11 @@ from . import animations, cards, controls, scenes, sounds, table
 PLAIN, PERFECT = "RudoruDivor/Bj", "RudoruDivor/PerfectBlackjack"
 DENSITY = 1.75  # a screen 1080 wide shows 1.69 pixels a point
 
+# Where the band has room for more than the game's own size.
+FONT_SIZES = ({f"SL_BJ_{key}": 40 for key in ("WIN", "LOST_0", "LOST_1", "PUSH", "BLACKJACK", "CHARLIE")}
+              | {f"SL_BJ_{key}_SPLIT": 32 for key in ("WIN", "LOST", "PUSH")}
+              | {f"SL_BJ_{key}": 34 for key in ("HIT", "STAND", "DOUBLE", "SPLIT")})
+
 
 def build(out):
     def shared_sheet(name, frames, **options):
@@ -30,7 +35,9 @@ def _game(out, folder, colour, has_pairs):
     for armature in animations.armatures():
         out.json(f"{folder}/Animation/{armature['name']}.ExportJson", armature)
     for language in LANGUAGES:
-        out.json(f"{folder}/Localization/{language}.json", out.texts(language, "blackjack"))
+        out.json(f"{folder}/Localization/{language}.json",
+                 {key: [text, FONT_SIZES[key]] if key in FONT_SIZES else text
+                  for key, text in out.texts(language, "blackjack").items()})
         out.picture(f"{folder}/Localization/{language}/bg_table.png",
                     table.rules(out.texts(language, "blackjack_print")), DENSITY)
     sounds.build(out, f"{folder}/Sounds")

@@ -5,7 +5,7 @@ LANDED = 26  # the game pauses the hole card at this frame
 # The game puts an armature's origin at these points of a row; the first card lies at FIRST_CARD.
 HAND_START, HOLE_BACK_START, HOLE_FACE_START = (532, 423), (530, 424), (530, 422)
 FIRST_CARD = (-37, 20)
-SHOE, DISCARDS = (400, 500), (-440, 520)
+SHOE, DISCARDS = (415, 430), (-425, 440)
 
 FACE, BACK, NONE = 0, 1, -1
 BONES = [{"name": "card"},

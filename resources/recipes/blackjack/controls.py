@@ -1,7 +1,7 @@
 """The sheet that the widgets and the chip stacks draw from."""
 from kit import chips, controls
-from kit.palette import GOLD, INK, IVORY, brass
-from kit.svg import Picture, blur, circle, group, linear, rect
+from kit.palette import GOLD, INK, IVORY, SLATE, brass
+from kit.svg import Picture, blur, circle, group, linear, radial, rect
 
 CHIP_NAMES = ["chip_05_b", "chip_1_b", "chip_5_b", "chip_25_b", "chip_100_b"]
 
@@ -11,12 +11,13 @@ SLICE = controls.CORNER + controls.MARGIN
 
 
 def frames():
-    pictures = {"panel": controls.panel(64, 72), "socket": _socket(), "chip_selected": _halo(),
+    pictures = {"panel": controls.panel(64, 72, opacity=1), "socket": _socket(), "chip_selected": _halo(),
+                "glow": _glow(),
                 "bubble": Picture(48, 48, rect(2, 2, 44, 44, 14, fill=IVORY, stroke=GOLD, stroke_width=2)),
                 "chip_general": _lying(chips.GENERAL), "chip_custom": _lying(chips.CUSTOM)}
     for index, (name, colour) in enumerate(zip(CHIP_NAMES, chips.COLOURS)):
         pictures[name] = _lying(colour)
-        pictures[f"chip_button_{index}"] = chips.chip(116, colour, inlay=IVORY)
+        pictures[f"chip_button_{index}"] = chips.chip(108, colour, inlay=IVORY)
     for state in ("normal", "pressed"):
         pictures |= {f"{name}_{state}": controls.button(44, 96, colour, state) for name, colour in BUTTONS.items()}
         pictures |= {f"{sign}_{state}": controls.round_button(88, sign, state=state) for sign in ("undo", "cross")}
@@ -42,5 +43,10 @@ def _socket():
 
 
 def _halo():
-    return Picture(140, 140, circle(70, 69, 59, fill=GOLD, filter=blur(4.5)),
-                   circle(70, 69, 58, fill="none", stroke=brass(), stroke_width=5))
+    return Picture(128, 128, circle(64, 63, 54, fill=GOLD, filter=blur(3.5)),
+                   circle(64, 63, 53, fill="none", stroke=brass(), stroke_width=5))
+
+
+def _glow():
+    """Stretched behind the chips, so that the dark ones stand out from the floor."""
+    return Picture(64, 32, rect(0, 0, 64, 32, fill=radial((0, SLATE, 0.9), (0.6, SLATE, 0.45), (1, SLATE, 0))))

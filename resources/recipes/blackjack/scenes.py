@@ -58,17 +58,18 @@ def _spot(name, place, reach):
 def _deal(has_pairs):
     chip_places = [[320 + 130 * offset, 59 + (0, 12, 35)[abs(offset)]] for offset in range(-2, 3)]
     stakes = [
+        {"type": "Sprite", "image": "assets/glow.png", "position": [320, 50], "size": [980, 380]},
         {"type": "Sprite", "name": "ChipSelected", "image": "assets/chip_selected.png", "position": chip_places[0]},
-        *({"type": "Button", "name": f"ChipButton{index}", "position": place, "padding": 28,
+        *({"type": "Button", "name": f"ChipButton{index}", "position": place, "padding": 24,
            "image": f"assets/chip_button_{index}.png"} for index, place in enumerate(chip_places)),
-        _button("DealButton", [320, 196], [250, 92]),
+        _button("DealButton", [320, 194], [250, 92]),
     ]
     controls = [
         _spot("AddChipButton", STAKE, 136),
         *((_spot("AddPlayersSideChipButton", PLAYERS_PAIR, 112), _spot("AddDealersSideChipButton", DEALERS_PAIR, 136))
           if has_pairs else ()),
-        _round_button("RevertButton", [118, 214], "undo"),
-        _round_button("CancelButton", [522, 214], "cross"),
+        _round_button("RevertButton", [118, 204], "undo"),
+        _round_button("CancelButton", [522, 204], "cross"),
         _text("MinLabel", [226, 522], [180, 26]),
         _text("MaxLabel", [414, 522], [180, 26]),
     ]
@@ -97,8 +98,8 @@ def _result():
              _text("payout", _on_band(0, -24), [264, 40])]
     return _band(514, _button("btn_2xbet", _on_band(-213), [142, 110], "blue"),
                  _button("btn_rebet", _on_band(213), [142, 110]),
-                 _text("label_status_up", _on_band(0, 22), [264, 44]),
-                 _text("label_status_center", BAND_MIDDLE, [264, 44]),
+                 _text("label_status_up", _on_band(0, 22), [264, 50]),
+                 _text("label_status_center", BAND_MIDDLE, [264, 50]),
                  _text("label_prize", _on_band(0, -24), [264, 40]),
                  {"name": "split", "children": split})
 

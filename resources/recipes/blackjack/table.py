@@ -88,7 +88,7 @@ def _suit_row(y, size):
 
 def _emblem():
     return group(text("BLACKJACK", MIDDLE, 385, 84, fill=GOLD, letter_spacing=8), _suit_row(322, 30),
-                 stroke(f"M{MIDDLE - 220} 322h110M{MIDDLE + 110} 322h110M{MIDDLE - 220} 438h440", GOLD, 2), opacity=0.3)
+                 stroke(f"M{MIDDLE - 220} 322h110M{MIDDLE + 110} 322h110M{MIDDLE - 220} 438h440", GOLD, 2), opacity=0.2)
 
 
 def _pair_odds():
@@ -121,10 +121,10 @@ def _shoe():
     return group(rect(-68, -120, 136, 215, 12, fill=INK, filter=shadow(6, 7)), cards.back().at(0, 8),
                  path("M-68-108Q-68-120-56-120H56Q68-120 68-108V30H34A34 34 0 0 0-34 30H-68z",
                       fill=linear(lighter(WOOD, 0.2), darker(WOOD, 0.3), end=(1, 0)), stroke=brass(), stroke_width=2),
-                 transform=f"translate({MIDDLE + 415} 265) rotate(35)")
+                 transform=f"translate({MIDDLE + 415} 345) rotate(25) scale(.9)")
 
 
 def _discards():
     return group(rect(-68, -90, 136, 180, 12, fill=radial("#20252c", INK), stroke=brass(), stroke_width=2, filter=shadow(6, 7)),
                  cards.back().at(1, 2, angle=-2), cards.back().at(0, -1, angle=1),
-                 transform=f"translate({MIDDLE - 425} 250) rotate(-20)")
+                 transform=f"translate({MIDDLE - 425} 335) rotate(-15) scale(.9)")

@@ -1,0 +1,262 @@
+#include "bj_app/game/GameControllerImpl.h"
+
+#include <algorithm>
+
+#include "bj_app/AppModelImpl.h"
+
+namespace bj_app {
+namespace {
+
+using EState = GameState::EState;
+
+constexpr int kAllHands = IViewControllerGame::kAllHands;
+/// The dealer's total that, besides an ace, may hide a blackjack.
+constexpr int kTenUp = 10;
+
+bool isCurrentHandInProgress(const GameState& state) {
+    const int index = getCurrentHandIndex(state);
+    return index >= 0 && state.hands()[index].handStatus == HandStatusType::InProgress;
+}
+
+}  // namespace
+
+GameControllerImpl::GameControllerImpl(AppModelImpl& model) : model_(model) {
+    dealStake_.slotId = 1;
+    dealStake_.handId = 1;
+}
+
+// From the model
+
+void GameControllerImpl::onGameStateChanged(const std::string& providerGameId, const GameState& state) {
+    model_.setGameId(providerGameId);
+    if (state.state == EState::Turned) view_->HideActions();
+    if (!state.slots.empty()) dealStake_.slotId = state.slots.front().slotId;
+
+    if (!state.hands().empty()) {
+        showRound(state);
+    } else if (!model_.round().inGame) {
+        handleNoGameState(false);
+    }
+    handleSideStakes(state);
+    lastState_ = state;
+    view_->HandleGameState(state.state);
+    model_.publishInfoData();
+}
+
+void GameControllerImpl::showRound(const GameState& state) {
+    const bool isFinished = !isCurrentHandInProgress(state);
+    const bool isNewRound =
+        state.isRestored() || lastState_.hands().empty() || lastState_.dealer.handCards.empty();
+    const int handInPlay = isFinished ? kAllHands : getCurrentHandIndex(state);
+    recordRound(state, isFinished);
+
+    isNewRound ? startNewGame(state) : showPlayersCards(state, handInPlay);
+    if (state.hands().size() > 1 && (isFinished || handInPlay != getCurrentHandIndex(lastState_))) {
+        view_->SwitchHand(handInPlay);
+    }
+    updatePlayerHandValue();
+    if (!isNewRound) updateDealerHand(state);
+    isFinished ? gameResult(state.hands()) : offerActions(state);
+}
+
+void GameControllerImpl::recordRound(const GameState& state, bool isFinished) {
+    RoundRecord& round = model_.round();
+    round.inGame = true;
+    round.gameFinished = isFinished;
+    finishRequested_ = false;
+    updateSideStakes(state.hands().front());
+    round.dealerHand = makeDealerHandForModel(state.dealer);
+    round.hands = makeHandsForModel(state, isFinished);
+    updateModel();
+}
+
+void GameControllerImpl::updateModel() {
+    RoundRecord& round = model_.round();
+    round.totalStake = round.totalPayout = round.totalWinAmount = 0;
+    for (const GameHand& hand : round.hands) {
+        round.totalStake += hand.stake + hand.insurance + hand.dealersPair + hand.playersPair;
+        round.totalPayout += hand.payout;
+        round.totalWinAmount += hand.payout - hand.stake - hand.insurance;
+    }
+    if (dealStake_.amount == 0) {
+        const auto smallest = std::ranges::min_element(round.hands, {}, &GameHand::stake);
+        dealStake_.amount = slidergame_app::toWireAmount(smallest->stake);
+    }
+    round.dealStake = dealStake_.amount;
+}
+
+void GameControllerImpl::showPlayersCards(const GameState& state, int handInPlay) {
+    const auto before = lastState_.hands();
+    const auto after = state.hands();
+    if (after.size() > before.size()) return startSplit(handInPlay);
+    if (state.slots.front().slotId != lastState_.slots.front().slotId) return;
+    for (int index = 0; index < std::ssize(after); ++index) {
+        if (before[index].handId == after[index].handId)
+            updateCurrentHand(index, before[index], after[index]);
+    }
+}
+
+void GameControllerImpl::startSplit(int handInPlay) {
+    view_->Split(model_.round().hands);
+    if (handInPlay != kAllHands) view_->SwitchHand(handInPlay);
+}
+
+void GameControllerImpl::updateCurrentHand(int index, const HandState& before, const HandState& after) {
+    if (after.handStake != before.handStake && after.handStake > 0)
+        view_->UpdateHandStake(index, after.handStake);
+    if (after.handInsurance != before.handInsurance && after.handInsurance > 0) {
+        view_->SetHandInsurance(index, after.handInsurance);
+        insuranceTaken_ = true;
+    }
+    const GameHand& hand = model_.round().hands[index];
+    for (const CardDiff& diff : getCardsDiff(before.handCards, after.handCards)) {
+        view_->HitPlayerCard(index, hand.cards[diff.index], hand.value);
+    }
+}
+
+void GameControllerImpl::updateDealerHand(const GameState& state) {
+    std::vector<Card> revealed;
+    std::vector<Card> drawn;
+    for (const CardDiff& diff : getCardsDiff(lastState_.dealer.handCards, state.dealer.handCards)) {
+        (diff.replaced ? revealed : drawn).push_back(Card::createFromStr(diff.code));
+    }
+    if (!revealed.empty()) {
+        const int value = drawn.empty() ? state.dealer.cardsSum : IViewControllerGame::kNoValue;
+        const bool afterPeek = lastAction_ == ActionType::NoInsurance || (insuranceTaken_ && dealerPeeks());
+        view_->ShowDealerCard(revealed.front(), value, afterPeek);
+    }
+    if (!drawn.empty()) view_->HitDealerCards(drawn);
+}
+
+void GameControllerImpl::offerActions(const GameState& state) {
+    if (isPeekDealerCard(state)) {
+        view_->TiltDealerCard();
+        if (insuranceTaken_) view_->moveInsuranceBet();
+        insuranceTaken_ = false;
+    }
+    view_->ShowActions(state.currentActions);
+}
+
+bool GameControllerImpl::isPeekDealerCard(const GameState& state) const {
+    const std::vector<Card>& cards = model_.round().dealerHand.cards;
+    const bool hasHoleCard = cards.size() == 2 && std::ranges::count(cards, Card::kHidden, &Card::rank) == 1;
+    const bool isTenDealt = state.state == EState::Dealt && state.dealer.cardsSum == kTenUp;
+    return dealerPeeks() && hasHoleCard &&
+           (insuranceTaken_ || isTenDealt || lastAction_ == ActionType::NoInsurance);
+}
+
+bool GameControllerImpl::dealerPeeks() const {
+    return model_.getGameLogic().getPeeksBJ();
+}
+
+void GameControllerImpl::onLimitStakeChanged(const slidergame_app::LimitsState& limits) {
+    GameLimits gameLimits = model_.getLimits();
+    gameLimits.update(limits, limits.getMinSideBet() > 0 ? limits.getMinSideBet() : limits.getMinBet());
+    model_.setLimits(gameLimits);
+    view_->SetLimits(gameLimits);
+}
+
+void GameControllerImpl::onError(common::ErrorType type, const common::ErrorState& error) {
+    view_->OnError(type, error);
+    const bool wasRefused = type == common::ErrorType::Platform || type == common::ErrorType::Game;
+    if (wasRefused && isCurrentHandInProgress(lastState_) && !lastState_.currentActions.empty()) {
+        view_->ShowActions(lastState_.currentActions);
+    }
+}
+
+void GameControllerImpl::Reset() {
+    model_.round().dealStake = dealStake_.amount = 0;
+    model_.setBalance(0);
+    FinishHand();
+    view_->Reset();
+}
+
+void GameControllerImpl::enableGameSessionInfo(bool enable) {
+    enable ? view_->ShowGameSessionsToolTip() : view_->HideGameSessionsToolTip();
+}
+
+void GameControllerImpl::onLanguageChanged() {
+    model_.publishInfoData();
+    view_->onLanguageChanged();
+}
+
+// From the view
+
+bool GameControllerImpl::OnAction(ActionType action) {
+    lastAction_ = action;
+    return model_.Turn(action);
+}
+
+bool GameControllerImpl::OnDeal() {
+    dealStake_.amount = slidergame_app::toWireAmount(model_.round().dealStake);
+    return model_.Deal(dealStake_);
+}
+
+bool GameControllerImpl::On2xbet() {
+    model_.round().dealStake *= 2;
+    return OnRebet();
+}
+
+bool GameControllerImpl::OnRebet() {
+    FinishHand();
+    if (model_.round().dealStake > 0) return OnDeal();
+    handleNoGameState(true);
+    return false;
+}
+
+void GameControllerImpl::OnNewStake() {
+    model_.round().dealStake = 0;
+    FinishHand();
+    handleNoGameState(true);
+}
+
+void GameControllerImpl::OnGameStateHandled(EState state) {
+    const RoundRecord& round = model_.round();
+    if (!finishRequested_ && round.inGame && round.gameFinished) finishRequested_ = model_.FinishRound();
+    model_.OnGameStateHandled(state);
+}
+
+void GameControllerImpl::onDeposit() {
+    model_.OpenCashier();
+}
+
+void GameControllerImpl::OnRelogin() {
+    model_.onReloginAction();
+}
+
+void GameControllerImpl::OnRetry() {
+    model_.onRetryAction();
+}
+
+void GameControllerImpl::OnCloseGame() {
+    model_.onCloseGameAction();
+}
+
+void GameControllerImpl::OnHelp() {
+    model_.OpenHelp();
+}
+
+void GameControllerImpl::OnResponsibleGaming() {
+    model_.OpenResponsibleGaming();
+}
+
+void GameControllerImpl::onHint() {
+    model_.HideGame();
+}
+
+void GameControllerImpl::handleNoGameState(bool animated) {
+    view_->StartDeal(model_.getLimits().getMinStake(), model_.getLimits().getMaxStake(), animated);
+}
+
+void GameControllerImpl::FinishHand() {
+    RoundRecord& round = model_.round();
+    round = {.dealStake = round.dealStake,
+             .playersPairStake = round.playersPairStake,
+             .dealersPairStake = round.dealersPairStake};
+    model_.forgetRoundIds();
+    lastState_ = {};
+    lastAction_ = ActionType::None;
+    insuranceTaken_ = false;
+}
+
+}  // namespace bj_app

@@ -1,0 +1,65 @@
+#include "bj_app/protocol/Messages.h"
+
+#include "bj_app/BjApp.h"
+#include "bj_app/protocol/EntityJson.h"
+#include "bj_app/protocol/ErrorTexts.h"
+#include "engine/files/Json.h"
+
+namespace bj_app {
+namespace {
+
+bool refuseState(common::JsonResponse& answer) {
+    answer.setError(
+        {common::ErrorType::Game, static_cast<int>(ErrorCodeType::Unexpected), "Game state is unavailable"});
+    return false;
+}
+
+}  // namespace
+
+bool CodedRequest::serialize(std::string& text) const {
+    json::Document document(rapidjson::kObjectType);
+    json::Value body(rapidjson::kObjectType);
+    writeMembers(document, body);
+    write(document, body, "Code", getCode());
+    return serializeRequest(document, body, text);
+}
+
+void DealRequest::writeMembers(json::Document& document, json::Value& body) const {
+    write(document, body, "Stakes", stakes_);
+}
+
+void TurnRequest::writeMembers(json::Document& document, json::Value& body) const {
+    write(document, body, "Action", action_);
+}
+
+bool StateResponse::deserializeResponse(const json::Value& root) {
+    if (!GameResponse::deserializeResponse(root)) return false;
+    gameState_.state = step_;
+    if (step_ == GameState::EState::RoundFinished) return true;
+
+    json::Document game;
+    if (getGameResponse(root, game)) readEntity(game, "GameState", gameState_);
+    return gameState_.isPlayable() || refuseState(*this);
+}
+
+bool JoinResponse::deserializeResponse(const json::Value& root) {
+    if (!thin_client::JoinResponse::deserializeResponse(root)) return false;
+    readEntity(root, "Limits", limits_);
+
+    json::Document game;
+    if (!kivra::parseJson(common::deserializeJsonString(root, "GameState"), game)) return true;
+    const json::Value* interrupted = json::findObject(game, "DisconnectionData");
+    if (!interrupted) return true;
+    disconnectionData_.deserialize(*interrupted);
+    disconnectionData_.stateType = GameState::EStateType::Restored;
+    disconnectionData_.state = GameState::EState::Joined;
+    return disconnectionData_.hands().empty() || disconnectionData_.isPlayable() || refuseState(*this);
+}
+
+bool ConfigurationResponse::deserialize(const std::string& text) {
+    if (!thin_client::ConfigurationResponse::deserialize(text) || !BjApp::getApp()) return false;
+    const json::Value* logic = BjApp::getApp()->validatedGameLogic(*this);
+    return logic && gameLogic_.deserialize(*logic);
+}
+
+}  // namespace bj_app

@@ -1,0 +1,193 @@
+// Asking the player, and passing the answers on.
+
+#include "bj_app/AppModelImpl.h"
+#include "bj_app/ui/ViewControllerImpl.h"
+#include "bj_app/ui/table/BGLayer.h"
+#include "bj_app/ui/table/CardsAnimationNode.h"
+#include "bj_app/ui/widgets/DealWidget.h"
+#include "bj_app/ui/widgets/DecisionWidget.h"
+#include "bj_app/ui/widgets/InsuranceWidget.h"
+#include "bj_app/ui/widgets/NewStakeWidget.h"
+#include "bj_app/ui/widgets/StakeWidget.h"
+
+namespace bj_app {
+namespace {
+
+/// From the design's lower and right edges.
+constexpr float kNewStakeInset = 100;
+
+}  // namespace
+
+RoundRecord& ViewControllerImpl::round() const {
+    return model_.round();
+}
+
+// Betting
+
+void ViewControllerImpl::SetLimits(const GameLimits& limits) {
+    setChipValues(limits.getChipsValues());
+    dealWidget_->setChips(limits.getChipsValues(), limits.getDefaultChipIndex());
+}
+
+void ViewControllerImpl::StartDeal(int minStake, int maxStake, bool animated) {
+    ClearGame(true, true);
+    userActionsAvailable_ = true;
+    PushToQueue([=, this] {
+        dealWidget_->setLimits(minStake, maxStake);
+        dealWidget_->show();
+        dealWidget_->showWithAnimation(animated);
+        background_->showDealBG();
+        chipLayer_->showDealBG();
+    });
+}
+
+bool ViewControllerImpl::Deal_AddChip(int value, int chipOffset) {
+    if (round().dealStake + value > model_.getLimits().getMaxStake()) return false;
+    placeChip(value, chipOffset, ChipPos::Stake);
+    return true;
+}
+
+void ViewControllerImpl::placeChip(int value, int chipOffset, ChipPos pos) {
+    stakeAt(pos) += value;
+    chips(0).addChips(value, ChipAction::Betting, pos, getChipPosition(chipOffset));
+    model_.publishInfoData();
+}
+
+void ViewControllerImpl::takeBackChip(int chipOffset, ChipPos pos) {
+    PushToQueue([=, this] {
+        chips(0).undoChip(getChipPosition(chipOffset), pos);
+        chips(0).stack(pos).removeChip();
+        stakeAt(pos) = chips(0).getChips(pos);
+        dealWidget_->onChipRemoved();
+        model_.publishInfoData();
+    });
+}
+
+void ViewControllerImpl::takeBackStakes(int chipOffset, std::vector<ChipPos> places) {
+    PushToQueue([=, this] {
+        for (const ChipPos pos : places) {
+            chips(0).clearChips(getChipPosition(chipOffset), pos);
+            chips(0).setChips(0, pos);
+            stakeAt(pos) = 0;
+        }
+        dealWidget_->onChipRemoved();
+        model_.publishInfoData();
+    });
+}
+
+Money& ViewControllerImpl::stakeAt(ChipPos pos) const {
+    if (pos == ChipPos::PlayersPair) return round().playersPairStake;
+    return pos == ChipPos::DealersPair ? round().dealersPairStake : round().dealStake;
+}
+
+void ViewControllerImpl::OnDeal() {
+    // An undo or a clear that still waits for a chip to land must come first, or that chip would be bet.
+    if (hasWaitingSteps()) {
+        dealWidget_->enableView(false);
+        return PushToQueue([this] { dealWidget_->enableView(!controller_->OnDeal()); });
+    }
+    if (controller_->OnDeal()) dealWidget_->enableView(false);
+}
+
+void ViewControllerImpl::onMinLimitRestriction() {
+    dealWidget_->highlightMinStake();
+}
+
+void ViewControllerImpl::onMaxLimitRestriction() {
+    dealWidget_->highlightMaxStake();
+}
+
+// Decisions
+
+void ViewControllerImpl::ShowActions(const std::vector<ActionType>& actions) {
+    const Offer offer(actions);
+    if (!common::verify(offer.hasDecision() || offer.insuranceQuestion)) return;
+    userActionsAvailable_ = true;
+    PushToQueue([this, offer] {
+        offer.hasDecision() ? ShowDecisionWidget(offer) : insuranceWidget_->show(offer.evenMoney);
+    });
+}
+
+void ViewControllerImpl::ShowDecisionWidget(const Offer& offer) {
+    const kivra::Vec2 toHand = facedHand_ == kAllHands ? kivra::Vec2{}
+                               : facedHand_ == 0       ? -kSplitShift
+                                                       : kSplitShift;
+    decisionWidget_->setPosition(decisionBasePosition_ + toHand);
+    decisionWidget_->show(offer.doubleDown, offer.split, offer.hit, offer.stand);
+    setChipsLabelActive(false);
+}
+
+void ViewControllerImpl::HideActions() {
+    insuranceWidget_->hide();
+    decisionWidget_->hide();
+}
+
+void ViewControllerImpl::decide(ActionType action) {
+    if (!controller_->OnAction(action)) return;
+    decisionWidget_->enableView(false);
+    setChipsLabelActive(true);
+}
+
+void ViewControllerImpl::answerInsurance(ActionType action) {
+    if (controller_->OnAction(action)) insuranceWidget_->enableView(false);
+}
+
+void ViewControllerImpl::setChipsLabelActive(bool active) {
+    for (ChipsAnimationNode* stacks : chips_) stacks->setLabelActive(active);
+}
+
+// After the result
+
+void ViewControllerImpl::OnError(common::ErrorType, const common::ErrorState&) {
+    if (!round().hands.empty() && round().gameFinished) setGameResultControlsVisible(true);
+}
+
+void ViewControllerImpl::setGameResultControlsVisible(bool visible) {
+    if (!visible) {
+        return PushToQueue([this] {
+            stakeWidget_->hide();
+            newStakeWidget_->hide();
+        });
+    }
+    userActionsAvailable_ = true;
+    PushToQueue([this, hands = shownHands()] {
+        const float width = getContentSize().width;
+        const float x = hands.size() > 1 ? width / 2 : width - kNewStakeInset;
+        newStakeWidget_->setPosition({x + getXOffset(), kNewStakeInset + getYOffset()});
+        stakeWidget_->show();
+        newStakeWidget_->show();
+        for (int index = 0; index < std::ssize(hands); ++index) {
+            if (auto* row = findRow(index)) row->setHandValueColorByStatus(hands[index].status);
+        }
+    });
+}
+
+bool ViewControllerImpl::CanRebet() const {
+    return round().dealStake <= model_.getLimits().getMaxStake();
+}
+
+bool ViewControllerImpl::Can2xBet() const {
+    return 2 * round().dealStake <= model_.getLimits().getMaxStake();
+}
+
+void ViewControllerImpl::Stake_Rebet() {
+    betAgain(CanRebet(), &IGameControllerView::OnRebet);
+}
+
+void ViewControllerImpl::Stake_2xbet() {
+    betAgain(Can2xBet(), &IGameControllerView::On2xbet);
+}
+
+void ViewControllerImpl::OnNewStake() {
+    betAgain(false, nullptr);
+}
+
+void ViewControllerImpl::betAgain(bool allowed, bool (IGameControllerView::*deal)()) {
+    stakeWidget_->hide();
+    newStakeWidget_->hide();
+    ClearGame(true, true);
+    if (!allowed || !(controller_->*deal)()) controller_->OnNewStake();
+    model_.publishInfoData();
+}
+
+}  // namespace bj_app
