@@ -14,13 +14,13 @@ DealWidget::DealWidget(ViewControllerImpl& view) : bj_app::DealWidget(view), tab
 
 bool DealWidget::init() {
     if (!bj_app::DealWidget::init()) return false;
-    Button* players =
+    playersSpot_ =
         bindSpot("AddPlayersSideChipButton", [this](int value) { onAddPlayersSideChipButton(value); });
-    Button* dealers =
+    dealersSpot_ =
         bindSpot("AddDealersSideChipButton", [this](int value) { onAddDealersSideChipButton(value); });
-    if (!players || !dealers) return false;
-    setCaption(*players, {"SL_BJ_PLAYERS_PAIR", kSpotFontSize, kSpotTextColor});
-    setCaption(*dealers, {"SL_BJ_DEALERS_PAIR", kSpotFontSize, kSpotTextColor});
+    if (!playersSpot_ || !dealersSpot_) return false;
+    setCaption(*playersSpot_, {"SL_BJ_PLAYERS_PAIR", kSpotFontSize, kSpotTextColor});
+    setCaption(*dealersSpot_, {"SL_BJ_DEALERS_PAIR", kSpotFontSize, kSpotTextColor});
     return true;
 }
 
@@ -29,6 +29,7 @@ void DealWidget::addSideChip(int value, ChipType type) {
     if (!place(value, chip)) return highlightMaxStake();
     history_.push_back(chip);
     setEnableDeal(true, true);
+    nameEmptySpots();
 }
 
 bool DealWidget::place(int value, PlacedChip chip) {
@@ -56,6 +57,21 @@ void DealWidget::resetDealState() {
 
 void DealWidget::onChipRemoved() {
     if (table_.round().getTotalBet() == 0) setEnableDeal(false, true);
+    nameEmptySpots();
+}
+
+void DealWidget::enableView(bool enable) {
+    bj_app::DealWidget::enableView(enable);
+    nameEmptySpots();
+}
+
+void DealWidget::nameEmptySpots() {
+    if (!playersSpot_ || !dealersSpot_) return;
+    const auto colorFor = [](bj_app::Money stake) {
+        return stake == 0 ? kSpotTextColor : kivra::kTransparent;
+    };
+    playersSpot_->setTitleColor(colorFor(table_.round().playersPairStake));
+    dealersSpot_->setTitleColor(colorFor(table_.round().dealersPairStake));
 }
 
 void DealWidget::reset() {

@@ -15,6 +15,7 @@ public:
 
     void reset() override;
     void onChipRemoved() override;
+    void enableView(bool enable) override;
 
 protected:
     void addChip(int value) override { addSideChip(value, ChipType::Main); }
@@ -31,8 +32,12 @@ private:
     void onAddDealersSideChipButton(int value) { addSideChip(value, ChipType::DealersPair); }
     void addSideChip(int value, ChipType type);
     bool place(int value, PlacedChip chip);
+    /// A spot shows its name until a chip lies on it.
+    void nameEmptySpots();
 
     ViewControllerImpl& table_;
+    Button* playersSpot_ = nullptr;
+    Button* dealersSpot_ = nullptr;
     std::vector<PlacedChip> history_;
 };
 

@@ -43,8 +43,8 @@ bool GameControllerImpl::On2xbet() {
 }
 
 void GameControllerImpl::OnNewStake() {
-    Base::OnNewStake();
     forgetSideStakes();
+    Base::OnNewStake();
 }
 
 void GameControllerImpl::forgetSideStakes() {

@@ -126,6 +126,7 @@ void ViewControllerImpl::SplitChips(int index, const GameHand& hand) {
 void ViewControllerImpl::setSplitOffsets(bool isSplit) {
     sideChips().setDealersSideStackSplitOffset(isSplit ? -kSplitShift : Vec2{});
     sideChips().setPlayersSideStackSplitOffset(isSplit ? kPlayersSplitOffset : Vec2{});
+    sideChips().stack(ChipPos::PlayersPair).setRoomForLabel(!isSplit);
 }
 
 // The plate of a pair that has won is kept for its name.

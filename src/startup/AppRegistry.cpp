@@ -1,8 +1,8 @@
 #include "startup/AppRegistry.h"
 
 #include "bj_app/BjApp.h"
-#include "perfect_blackjack_app/PerfectBackjackApp.h"
 #include "euro_roulette_app/EuroRouletteApp.h"
+#include "perfect_blackjack_app/PerfectBackjackApp.h"
 #include "regulation_service/RegulationServiceApp.h"
 #include "roulette_app/RouletteApp.h"
 #include "slider_lobby/SliderLobbyApp.h"

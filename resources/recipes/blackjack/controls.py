@@ -1,7 +1,9 @@
 """The sheet that the widgets and the chip stacks draw from."""
 from kit import chips, controls
 from kit.palette import GOLD, INK, IVORY, SLATE, brass
-from kit.svg import Picture, blur, circle, group, linear, radial, rect
+from kit.svg import Picture, blur, circle, group, linear, radial, rect, text
+
+from .suits import DIAMONDS, HEARTS, SPADES
 
 CHIP_NAMES = ["chip_05_b", "chip_1_b", "chip_5_b", "chip_25_b", "chip_100_b"]
 
@@ -12,7 +14,7 @@ SLICE = controls.CORNER + controls.MARGIN
 
 def frames():
     pictures = {"panel": controls.panel(64, 72, opacity=1), "socket": _socket(), "chip_selected": _halo(),
-                "glow": _glow(),
+                "glow": _glow(), "pair_odds": _pair_odds(),
                 "bubble": Picture(48, 48, rect(2, 2, 44, 44, 14, fill=IVORY, stroke=GOLD, stroke_width=2)),
                 "chip_general": _lying(chips.GENERAL), "chip_custom": _lying(chips.CUSTOM)}
     for index, (name, colour) in enumerate(zip(CHIP_NAMES, chips.COLOURS)):
@@ -35,6 +37,16 @@ def _lying(colour):
     chip = chips.chip(112, colour, inlay=IVORY, tilt=0.86)
     room = chip.height - 2 * 47 * 1.12 * 0.86
     return Picture(chip.width, round(chip.height + room), group(chip.body, transform=f"translate(0 {room:g})"))
+
+
+def _pair_odds():
+    """What each kind of pair pays, in pictures, so that it needs no translation."""
+    def small_card(suit, x, y):
+        return rect(x - 10, y - 13, 20, 26, 3, fill=IVORY) + suit.pip(x, y, 14)
+
+    rows = ((15, HEARTS, "25 : 1"), (46, DIAMONDS, "12 : 1"), (77, SPADES, "6 : 1"))
+    return Picture(110, 92, *(small_card(HEARTS, 11, y) + small_card(other, 34, y) + text(odds, 108, y, 22, anchor="end", fill=GOLD)
+                              for y, other, odds in rows))
 
 
 def _socket():

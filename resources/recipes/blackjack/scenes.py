@@ -64,10 +64,11 @@ def _deal(has_pairs):
            "image": f"assets/chip_button_{index}.png"} for index, place in enumerate(chip_places)),
         _button("DealButton", [320, 194], [250, 92]),
     ]
+    pairs = [_spot("AddPlayersSideChipButton", PLAYERS_PAIR, 112), _spot("AddDealersSideChipButton", DEALERS_PAIR, 136),
+             {"type": "Sprite", "image": "assets/pair_odds.png", "position": [456, 432]}]
     controls = [
         _spot("AddChipButton", STAKE, 136),
-        *((_spot("AddPlayersSideChipButton", PLAYERS_PAIR, 112), _spot("AddDealersSideChipButton", DEALERS_PAIR, 136))
-          if has_pairs else ()),
+        *(pairs if has_pairs else ()),
         _round_button("RevertButton", [118, 204], "undo"),
         _round_button("CancelButton", [522, 204], "cross"),
         _text("MinLabel", [226, 522], [180, 26]),

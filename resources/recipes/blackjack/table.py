@@ -29,7 +29,7 @@ def background(colour, has_pairs):
         _rail(),
         group(felt(WIDTH, HEIGHT, colour, light=(0.5, 0.5)),
               stroke(_outline(104), GOLD, 2, opacity=0.35), *spots,
-              _pair_odds() if has_pairs else _emblem(), _rack(), _shoe(), _discards(),
+              "" if has_pairs else _emblem(), _rack(), _shoe(), _discards(),
               stroke(cloth, "#000", 26, opacity=0.6, filter=blur(11)),
               clip_path=clip(path(cloth))),
         stroke(cloth, brass(), 3))
@@ -89,18 +89,6 @@ def _suit_row(y, size):
 def _emblem():
     return group(text("BLACKJACK", MIDDLE, 385, 84, fill=GOLD, letter_spacing=8), _suit_row(322, 30),
                  stroke(f"M{MIDDLE - 220} 322h110M{MIDDLE + 110} 322h110M{MIDDLE - 220} 438h440", GOLD, 2), opacity=0.2)
-
-
-def _pair_odds():
-    """What each kind of pair pays, in pictures, so that it needs no translation."""
-    def small_card(suit, x, y):
-        return rect(x - 13, y - 17, 26, 34, 4, fill=IVORY) + suit.pip(x, y, 18)
-
-    x, y = STAKE[0] + 168, STAKE[1] - 122
-    rows = ((HEARTS, "25 : 1"), (DIAMONDS, "12 : 1"), (SPADES, "6 : 1"))
-    return group(*(small_card(HEARTS, x - 20, y + 42 * row) + small_card(other, x + 10, y + 42 * row)
-                   + text(odds, x + 112, y + 42 * row, 30, anchor="end", fill=GOLD)
-                   for row, (other, odds) in enumerate(rows)), opacity=0.75)
 
 
 def _rack():

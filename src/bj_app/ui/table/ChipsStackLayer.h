@@ -26,7 +26,9 @@ public:
     bool removeChip();
     Money getLastChipValue() const { return stack_.getLastChipValue(); }
 
-    void setLabelVisible(bool visible) { label_->setVisible(visible); }
+    void setLabelVisible(bool visible) { label_->setVisible(visible && hasRoomForLabel_); }
+    /// Without room the label stays hidden, from the next change or flight on.
+    void setRoomForLabel(bool hasRoom) { hasRoomForLabel_ = hasRoom; }
     /// The plate of a label that is not active is dimmed.
     void setLabelActive(bool active);
     void updateVisibility();
@@ -42,6 +44,7 @@ private:
     ChipsStack stack_;
     kivra::Node* pile_ = nullptr;
     ScaledLabel* label_ = nullptr;
+    bool hasRoomForLabel_ = true;
 };
 
 }  // namespace bj_app
