@@ -79,7 +79,7 @@ TEST_F(BadUpdateTest, AFileThatDoesNotArriveWholeAndTrueFailsAloneAndIsFetchedNe
     server.setManner("cut", Manner::CutOff);
     server.put("forged", "fake");
     server.remove("missing");
-    server.setManner("stalled", Manner::Held);
+    server.setManner("stalled", Manner::Stalled);
 
     EXPECT_EQ(update(), UpdateFailed);
     EXPECT_THAT(assetsWith(AssetFailed), ElementsAre("cut", "forged", "missing", "stalled"));

@@ -23,12 +23,13 @@ constexpr std::size_t kGroup = kivra::Downloader::kGroupSize;
 class UpdateThreadTest : public UpdateFixture {
 protected:
     UpdateThreadTest() {
-        for (std::size_t i = 0; i < 3 * kGroup; ++i) content[fmt::format("file{:02}", i)] = "content";
+        const std::string lengthy(10'000, 'x');
+        for (std::size_t i = 0; i < 3 * kGroup; ++i) content[fmt::format("file{:02}", i)] = lengthy;
         server.offer("2", content);
-        server.put("urgent.manifest", server.manifestOf("2", {{"urgent", "urgent"}}));
-        server.put("urgent", "urgent");
-        server.setManner("file00", Manner::Held);
-        server.setManner("urgent", Manner::Held);
+        server.put("urgent.manifest", server.manifestOf("2", {{"urgent", lengthy}}));
+        server.put("urgent", lengthy);
+        server.setManner("file00", Manner::Slow);
+        server.setManner("urgent", Manner::Slow);
     }
 
     void awaitTransfer(const std::string& path) {

@@ -127,18 +127,29 @@ void UpdateServer::send(const std::string& name, std::string body, httplib::Resp
             return true;
         });
     }
-    response.set_content_provider(
-        body.size(), kContentType, [=, this](size_t, size_t, httplib::DataSink& sink) {
-            const size_t half = body.size() / 2;
-            return sink.write(body.data(), half) && manner == Manner::Held && awaitRelease(name) &&
-                   sink.write(body.data() + half, body.size() - half);
-        });
+    response.set_content_provider(body.size(), kContentType, [=, this](size_t offset, size_t, auto& sink) {
+        return sendPiece(name, body, offset, sink);
+    });
 }
 
-bool UpdateServer::awaitRelease(const std::string& name) {
+bool UpdateServer::sendPiece(const std::string& name, std::string_view body, std::size_t offset,
+                             httplib::DataSink& sink) {
+    using namespace std::chrono_literals;
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return closing_ || manners_[name] != Manner::Held; });
-    return !closing_;
+    const Manner manner = manners_[name];
+    const auto released = [&] { return closing_ || manners_[name] != manner; };
+    std::size_t count = body.size() - offset;
+    if (manner == Manner::Slow) {
+        changed_.wait_for(lock, 100ms, released);
+        count = 1;
+    } else if (manner != Manner::Normal && offset == 0) {
+        count /= 2;
+    } else if (manner == Manner::Stalled) {
+        changed_.wait(lock, released);
+    }
+    const bool hangsUp = closing_ || (manner == Manner::CutOff && offset > 0);
+    lock.unlock();
+    return !hangsUp && sink.write(body.data() + offset, count);
 }
 
 }  // namespace test_support

@@ -5,10 +5,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace httplib {
+class DataSink;
 class Server;
 struct Request;
 struct Response;
@@ -28,7 +30,8 @@ public:
         Normal,
         NoLength,  ///< Sends the file in chunks.
         CutOff,    ///< Announces the whole, sends half, and hangs up.
-        Held,      ///< Sends half, and the rest once its manner has changed.
+        Stalled,   ///< Sends half, and the rest once its manner has changed.
+        Slow,      ///< Sends ten bytes a second until its manner has changed.
         Redirect,  ///< To the URL that is its content.
     };
 
@@ -61,8 +64,8 @@ public:
 private:
     void answer(const httplib::Request& request, httplib::Response& response);
     void send(const std::string& name, std::string body, httplib::Response& response);
-    /// False when the server is closing.
-    bool awaitRelease(const std::string& name);
+    bool sendPiece(const std::string& name, std::string_view body, std::size_t offset,
+                   httplib::DataSink& sink);
 
     std::unique_ptr<httplib::Server> server_;
     std::string baseUrl_;
