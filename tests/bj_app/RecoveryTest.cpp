@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+
+#include "sandbox/server/Json.h"
+#include "tests/bj_app/AtTheTable.h"
+
+namespace bj_app {
+namespace {
+
+constexpr char kOk[] = "btn_center";
+constexpr char kOnlyRetry[] = "btn_center";
+constexpr char kCancel[] = "btn_left";
+constexpr char kRetryOrDeposit[] = "btn_right";
+
+class Recovery : public AtTheTable {
+protected:
+    void answerNextWith(const std::string& game) {
+        server.answerNext("message",
+                          table_server::Json::object({{"Balance", 1}, {"GameResponce", game}}).text());
+    }
+
+    static std::string state(const char* hands, const char* actions = "[3,4]",
+                             const char* dealer = R"("9C","XX")") {
+        return fmt::format(R"({{"GameState":{{"CurrentHand":9,"CurrentActions":{},"Dealer":{{"CardsSum":9,
+            "HandCards":[{}]}},"Slots":[{{"SlotId":1,"Hands":[{}]}}]}}}})",
+                           actions, dealer, hands);
+    }
+
+    /// Goes through the dialog that follows a new login to an open round.
+    void acceptRestoredRound() {
+        host.untilText("has been restored");
+        table.settle();
+        table.press(kOk);
+    }
+};
+
+TEST_F(Recovery, AKilledRoundComesBackWithItsCardsAndStakesAndPlaysOn) {
+    deal("8H 9C 8D 9S 3S QD 5C 6H");
+    table.crashAndReturn();
+    table.press(kOk);
+    EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "8H 8D = 16, 9C XX = 9");
+    EXPECT_EQ(table.chips(), "stake €5.00");
+
+    table.play("btn_split");
+    table.play("btn_double");
+    table.crashAndReturn();
+    table.press(kOk);
+    EXPECT_EQ(table.hand(0) + ", " + table.hand(1), "8H 3S QD = 21, 8D 5C = 13");
+    EXPECT_EQ(table.chips(0) + ", " + table.chips(1), "stake €10.00, stake €5.00");
+
+    table.play("btn_hit");
+    table.play("btn_stand");
+    EXPECT_EQ(table.band(), "2X BET|REBET|WIN|WIN|€30.00");
+    EXPECT_EQ(winnings(), 1500);
+}
+
+TEST_F(Recovery, ARoundKilledBeforeItsFinishShowsItsResultAndIsPaidOnce) {
+    deal("TH 9C KD 8S");
+    host.tap("btn_stand");
+    host.until("100500");
+    table.crashAndReturn();
+    table.press(kOk);
+
+    EXPECT_EQ(table.band(), "2X BET|REBET|YOU WIN|€10.00");
+    EXPECT_FALSE(server.isRoundOpen(kGame));
+    EXPECT_EQ(winnings(), 500);
+}
+
+TEST_F(Recovery, WithoutFundsThePlayerKeepsTheChoiceAndCanDeposit) {
+    server.setBalance(700);
+    deal("5H 9C 6D 8S");
+    tapInto("btn_double", "Insufficient funds");
+    table.press(kCancel);
+    table.press("btn_slider_perfect_blackjack");
+    table.play("btn_stand");
+    EXPECT_EQ(table.band(), "2X BET|REBET|DEALER WINS");
+
+    tapInto("btn_rebet", "Insufficient funds");
+    table.press(kRetryOrDeposit);
+    EXPECT_EQ(host.count("OpenCashier"), 1);
+
+    server.setBalance(500);
+    deal("TH 9C KD 8S");
+    EXPECT_EQ(table.hand(0), "TH KD = 20");
+}
+
+TEST_F(Recovery, AnExpiredSessionIsReportedAndANewLoginBringsTheRoundBack) {
+    deal("TH 9C KD 8S");
+    server.expireSessions();
+    tapInto("btn_stand", "Connection failed");
+    EXPECT_EQ(host.count("E_ERROR(2)"), 1);
+
+    host.tap(kOnlyRetry);
+    acceptRestoredRound();
+    table.play("btn_stand");
+    EXPECT_EQ(winnings(), 500);
+}
+
+TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
+    server.answerNextWithStatus("message", 503, 6);
+    table.bet();
+    tapInto("DealButton", "Connection failed");
+    EXPECT_EQ(table.requests().size(), 6U);
+    EXPECT_THAT(host.last("ErrorDescription"), HasSubstr("503"));
+
+    table.play(kOnlyRetry);
+    deal("TH 9C KD 8S");
+    EXPECT_EQ(winnings(), -500);
+}
+
+TEST_F(Recovery, ARegulationHoldsAChoiceBackUntilThePlayerGoesOn) {
+    deal("TH 9C 2D 8S 5H");
+    server.startRegulation(
+        R"([{"FeatureId":2,"FeatureMessage":"An hour has passed.","Actions":[{"Id":1,"Text":"OK"}]}])");
+    tapInto("btn_hit", "An hour has passed.");
+    EXPECT_EQ(table.hand(0), "TH 2D = 12");
+
+    table.play(kOk);
+    EXPECT_EQ(table.hand(0), "TH 2D 5H = 17");
+    table.play("btn_stand");
+    EXPECT_EQ(table.band(), "2X BET|REBET|PUSH");
+}
+
+TEST_F(Recovery, AnAnswerThatCannotBePlayedOnIsAGameErrorAndLeavesTheRoundAsItWas) {
+    deal("TH 9C KD 8S");
+    for (const std::string& answer :
+         {std::string("{}"), state(""), state(R"({"HandId":1,"HandStatus":1})", "[77]")}) {
+        SCOPED_TRACE(answer);
+        host.forgetMessages();
+        answerNextWith(answer);
+        tapInto("btn_hit", "Game error");
+        EXPECT_EQ(host.count("Game state is unavailable"), 1);
+        table.press(kCancel);
+        EXPECT_EQ(table.hand(0), "TH KD = 20");
+    }
+    table.play("btn_stand");
+    EXPECT_EQ(winnings(), 500);
+}
+
+TEST_F(Recovery, OddStatesNeverStopTheTable) {
+    deal("TH 9C KD 8S");
+    const std::string answers[] = {
+        state(R"({"HandId":1,"HandStatus":1,"HandCards":["TH","KD","??","WS","","AX","XX"]})", "[3,77,4]",
+              R"("??","!","XX")"),
+        state(
+            R"({"HandId":1,"HandStatus":1,"HandCards":["TH"],"HandStake":2147483647,"HandInsurance":2147483647})",
+            "[3]", ""),
+        state(
+            R"({"HandId":1,"HandStatus":42},{"HandId":2,"HandStatus":2,"HandCards":["2C"],"HandStake":2147483647},
+                 {"HandId":3,"HandStatus":1,"HandCards":["3C","4C"]})"),
+        state(R"({"HandId":1,"HandStatus":1},{"HandId":2},{"HandId":3},{"HandId":4,"HandCards":["5C"]})"),
+        state(R"({"HandId":7,"HandStatus":1,"HandStake":-5})"),
+    };
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        answerNextWith(answer);
+        table.play("btn_hit");
+        EXPECT_THAT(table.band(), HasSubstr("HIT"));
+    }
+
+    // The server's round is still in play, so it refuses the finish that this state calls for.
+    answerNextWith(state(R"({"HandId":1,"HandStatus":42,"HandPayout":2147483647},
+                            {"HandId":2,"HandStatus":3,"HandPayout":2147483647})"));
+    tapInto("btn_hit", "Game error");
+    EXPECT_THAT(table.band(), HasSubstr("€42,949,672.94"));
+    host.tap(kRetryOrDeposit);
+    acceptRestoredRound();
+    EXPECT_EQ(table.hand(0) + table.hand(1), "TH KD = 20");
+}
+
+}  // namespace
+}  // namespace bj_app
