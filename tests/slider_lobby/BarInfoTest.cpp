@@ -53,11 +53,11 @@ protected:
         stage_.runFrames(4);
     }
 
-    void init(int game) {
+    void init(int game, const char* offer = "[20207, 20108]") {
         sport_service::FromSportMessage message;
         message.deserialize(fmt::format(
-            R"({{"AppInfo": {{"RudoruDivor": [20207, 20108]}}, "GameState": {{"State": "init", "GameType": {}}}}})",
-            game));
+            R"({{"AppInfo": {{"RudoruDivor": {}}}, "GameState": {{"State": "init", "GameType": {}}}}})",
+            offer, game));
         publish(message);
     }
 
@@ -93,6 +93,14 @@ TEST_F(BarInfo, OnlyTheCurrentGameIsHeardAndItsLanguageIsSpoken) {
     EXPECT_EQ(stage_.textOf("label_total_bet"), "");
     publish(infoOf(kRoulette));
     EXPECT_THAT(stage_.textOf("label_total_bet"), testing::StartsWith("Total bet"));
+}
+
+TEST_F(BarInfo, AGameThatComesBackOnOfferCanBeChosenAgain) {
+    init(kRoulette, "[20108]");
+    init(kRoulette);
+    stage_.tap("btn_slider_blackjack");
+    stage_.runFrames(4);
+    EXPECT_EQ(stage_.scene().getName(), "SceneBj");
 }
 
 TEST(BarLayout, WithoutARequiredNodeTheLobbyDoesNotStartAndNamesTheNode) {

@@ -59,9 +59,11 @@ void GameStrip::setSliderMenuItems(const std::vector<ESMItem>& items) {
     setSliderMenuItemsView();
     placeButtons();
     setTouchEnabled(touchEnabled_);
+    setSelectedSliderMenuItem(selected_);
 }
 
 void GameStrip::setSelectedSliderMenuItem(ESMItem item) {
+    selected_ = item;
     showLogo({});
     for (size_t index = 0; index < entries_.size(); ++index) {
         const Entry& entry = entries_[index];

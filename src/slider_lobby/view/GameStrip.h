@@ -31,8 +31,8 @@ public:
 
     /// Shows these games, in the order of the game table. An empty list changes nothing.
     void setSliderMenuItems(const std::vector<ESMItem>& items);
+    // Both hold for the buttons of a later list too.
     void setSelectedSliderMenuItem(ESMItem item);
-    /// Holds for the buttons of a later list too.
     void setTouchEnabled(bool enabled);
     /// Moves the row and the logo to the right of where the layout has them.
     void shift(float rowBy, float logoBy);
@@ -57,6 +57,7 @@ private:
     float designedLogoX_ = 0;
     float rowShift_ = 0;
     std::vector<Entry> entries_;
+    ESMItem selected_ = ESMItem::None;
     bool touchEnabled_ = true;
 };
 
