@@ -77,6 +77,7 @@ bool RegulationModel::checkRegulation(const common::RegulationAppData& app,
                                       const common::RegulationData& records) {
     if (records.infos.empty()) return false;
     app_ = app;
+    login_ = currentLogin();
     network_->setAppData(app);
     pending_.assign(records.infos.begin(), records.infos.end());
     if (!executeCheckRegulation()) return false;
@@ -153,7 +154,7 @@ void RegulationModel::onAppStateChanged(const core::AppStateChanged& change) {
 }
 
 void RegulationModel::onCommonDataChanged(const common::CommonDataEvent& change) {
-    if (change.id == common::SessionInfo::kId && !isLoggedIn()) abort();
+    if (change.id == common::SessionInfo::kId && (!isLoggedIn() || currentLogin() != login_)) abort();
 }
 
 // Also while the choices are being reported, lest the held bet is sent for a player who has gone.
@@ -171,6 +172,7 @@ void RegulationModel::reset() {
     choices_.clear();
     pending_.clear();
     app_ = {};
+    login_.clear();
     network_->reset();
 }
 
@@ -182,6 +184,12 @@ IRegulationFeature* RegulationModel::findFeature(int featureId) const {
 bool RegulationModel::isLoggedIn() const {
     common::SessionInfo session;
     return sessionData_.getSessionInfo(session) && session.loggedIn;
+}
+
+std::string RegulationModel::currentLogin() const {
+    common::SessionInfo session;
+    sessionData_.getSessionInfo(session);
+    return session.ssoToken;
 }
 
 void RegulationModel::tellGame(AppRegulationStatus status) {

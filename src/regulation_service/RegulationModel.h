@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/commands/Receivers.h"
@@ -64,6 +65,7 @@ private:
 
     IRegulationFeature* findFeature(int featureId) const;
     bool isLoggedIn() const;
+    std::string currentLogin() const;
     void tellGame(common::AppRegulationStatus status);
 
     core::ICore* core_ = nullptr;
@@ -73,6 +75,8 @@ private:
     common::CasinoTimer pollTimer_;
     std::vector<NetworkLayer::FeatureStatus> choices_;
     common::RegulationAppData app_;
+    /// The host's token when the regulation began. Under another, somebody else may be playing.
+    std::string login_;
     std::deque<RegulationInfo> pending_;
     common::SessionDataHelper sessionData_;
     core::Subscriptions subscriptions_;

@@ -1,5 +1,7 @@
 #include "slidergame_app/SliderGameModel.h"
 
+#include <utility>
+
 #include "common/json/Json.h"
 #include "common/model/BindingsInfo.h"
 #include "common/money/CurrencyFormatterEx.h"
@@ -57,6 +59,7 @@ bool SliderGameModel::resume() {
 void SliderGameModel::pause() {
     subscriptions_.clear();
     uncompletedBets_.reset();
+    deferredSteps_.clear();  // their popups would open over another game
 }
 
 bool SliderGameModel::restart() {
@@ -65,6 +68,8 @@ bool SliderGameModel::restart() {
 }
 
 void SliderGameModel::clear() {
+    if (network()) network()->onRegulationCanceled();
+    waitingError_.reset();
     if (dialogController() && dialogController()->close()) enableUI(true);
 }
 
@@ -76,11 +81,8 @@ void SliderGameModel::onEndRound() {
 }
 
 void SliderGameModel::listen() {
-    using namespace ui_factory_app;
     if (!subscriptions_.empty()) return;
-    subscriptions_.add<CloseDialogResponse>(*app_.getCore(), [this](const CloseDialogResponse& closed) {
-        if (closed.senderName == kDialogService && closed.dialogType == dialog_type::kCustom) enableUI(true);
-    });
+    subscriptions_.add(*app_.getCore(), this, &SliderGameModel::onDialogClosed);
     subscriptions_.add(*app_.getCore(), this, &SliderGameModel::handleOpenPopupRequest);
     uncompletedBets_ = kivra::events().onCustom(kUncompletedBetEvent, kEventPriority,
                                                 [this] { openUncompletedBetDialog(); });
@@ -110,7 +112,8 @@ void SliderGameModel::applyBindings(const rapidjson::Value& list) {
 }
 
 void SliderGameModel::handleError(const ErrorState& error) {
-    openPopup(popups::error(error, {.uiEnabled = isUIEnabled(), .gameMode = getGameMode()}));
+    const Situation situation{.uiEnabled = isUIEnabled(), .gameMode = getGameMode()};
+    if (!openPopup(popups::error(error, situation))) waitingError_ = error;
 }
 
 void SliderGameModel::handleConnectionError(const ErrorState& error) {
@@ -186,6 +189,16 @@ void SliderGameModel::initGame(int gameTypeId) {
 }
 
 // Popups
+
+void SliderGameModel::onDialogClosed(const ui_factory_app::CloseDialogResponse& closed) {
+    if (closed.senderName != kDialogService || closed.dialogType != ui_factory_app::dialog_type::kCustom)
+        return;
+    enableUI(true);
+    // The button that was pressed has its effect first, which may clear the game.
+    deferredSteps_.push_back([this] {
+        if (const auto error = std::exchange(waitingError_, std::nullopt)) handleError(*error);
+    });
+}
 
 void SliderGameModel::handleOpenPopupRequest(const slider_lobby::OpenPopupRequest& request) {
     if (request.uncompletedSession) {

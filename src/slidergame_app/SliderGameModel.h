@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "common/model/SessionDataHelper.h"
 #include "common/queues/AsyncQueue.h"
@@ -10,6 +11,10 @@
 #include "network/thin_client/GameModel.h"
 #include "slidergame_app/Popups.h"
 #include "sportService/client/ISportDataClient.h"
+
+namespace ui_factory_app {
+struct CloseDialogResponse;
+}
 
 namespace slidergame_app {
 
@@ -33,12 +38,13 @@ public:
     virtual bool resume();
     virtual void pause();
     virtual bool restart();
-    /// Closes the open popup.
+    /// The table is empty: the open popup goes, and so does a bet that is held for a regulation.
     void clear();
     /// Counts rounds with play chips, and every so often asks the player to play for real.
     void onEndRound();
 
     void onConfig(const thin_client::ConfigurationResponse& answer) override;
+    /// While another dialog is open, the popup waits for it to close.
     void handleError(const common::ErrorState& error) override;
     void handleConnectionError(const common::ErrorState& error) override;
     bool handleRestoredSession() override;
@@ -75,6 +81,7 @@ private:
     common::ICustomDialogController* dialogController() const;
 
     void listen();
+    void onDialogClosed(const ui_factory_app::CloseDialogResponse& closed);
     void handleOpenPopupRequest(const slider_lobby::OpenPopupRequest& request);
     /// Whether the step may run now; otherwise it runs when the player has chosen a mode.
     bool ready(const Step& step);
@@ -91,6 +98,7 @@ private:
     bool askGameMode_ = false;
     common::AsyncQueue deferredSteps_;
     int funRounds_ = 0;
+    std::optional<common::ErrorState> waitingError_;
     core::Subscriptions subscriptions_;
     kivra::Connection uncompletedBets_;
     common::Lifetime lifetime_;

@@ -203,6 +203,40 @@ TEST_F(Regulation, ALogoutWhileTheChoiceIsReportedKeepsTheBetBack) {
     EXPECT_EQ(resends(), 0U);
 }
 
+TEST_F(Regulation, AnotherLoginAbortsIt) {
+    betInto({kTimeCheck});
+    auto init = host.initMessage(kSmallGame);
+    init.sso = "another-player";
+    host.open(init);
+
+    EXPECT_FALSE(showsDialog());
+    EXPECT_EQ(resends(), 0U);
+}
+
+TEST_F(Regulation, ItsQuestionOutlivesAClearedTableButTheBetDoesNot) {
+    betInto({kTimeCheck});
+    host.open(kSmallGame);
+    press("btn_left");
+
+    EXPECT_THAT(reports(), ElementsAre("[" + choice(1, 1) + "]"));
+    EXPECT_EQ(resends(), 0U);
+}
+
+TEST_F(Regulation, WaitsForAPopupThatIsInItsWay) {
+    server.startRegulation("[" + kTimeCheck + "]");
+    server.answerNextLate("message");
+    host.tap("Stake");
+    host.tap("SideBet");
+    host.untilTrue([&] { return !server.requests("message").empty(); });
+    server.releaseLateAnswers();
+    host.untilTrue([&] { return !server.requests(kPolls).empty(); });
+
+    press("btn_center");
+    EXPECT_EQ(host.textOf("txtCenter"), "An hour has passed.");
+    press("btn_left");
+    EXPECT_EQ(resends(), 1U);
+}
+
 TEST_F(Regulation, AHugeMessageLeavesItsButtonsWithinReach) {
     std::string message;
     while (message.size() < 100'000) message += "Please play responsibly. ";

@@ -145,6 +145,31 @@ TEST_F(PopupsTest, AnIncompleteConfigurationSaysWhatIsMissing) {
     EXPECT_EQ(host.textOf("Heard"), "Retry");
 }
 
+TEST_F(PopupsTest, AnErrorWaitsForAPopupThatIsInItsWay) {
+    host.open(kGame);
+    server.setBalance(0);
+    server.answerNextLate("message");
+    host.tap("Stake");
+    host.tap("SideBet");
+    host.untilTrue([&] { return !server.requests("message").empty(); });
+    server.releaseLateAnswers();
+    untilHeard("refused");
+
+    press("btn_center");
+    EXPECT_TRUE(host.untilText("Your balance is too low for this bet."));
+    EXPECT_EQ(host.textOf("UI"), "off");
+}
+
+TEST_F(PopupsTest, APopupLeftBehindDoesNotKeepTheNextGameFromOpeningOne) {
+    constexpr int kBlackjack = 20207;
+    host.open(kGame);
+    host.tap("SideBet");
+    server.answerNextWithError("join", 70, "From the operator");
+    host.init(kBlackjack);
+
+    EXPECT_TRUE(host.untilText("From the operator"));
+}
+
 TEST_F(PopupsTest, ARoundLeftOpenComesBackOnceThePlayerHasBeenTold) {
     host.open(kGame);
     host.tap("Stake");

@@ -40,10 +40,6 @@ void RCPFeature::onRegulationAction(int actionId) {
     page.url = urlOf(link->text);
     page.pageType = common::WebPageType::Regulation;
     getCore()->publish(std::move(page));
-
-    // A dialog stays open only for a link on its third button; the question must not vanish with any other.
-    const bool isThirdButton = link - actions.begin() == kMostActions - 1;
-    if (!isThirdButton) openRegulationDialog();
 }
 
 }  // namespace regulation_service

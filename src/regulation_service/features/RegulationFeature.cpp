@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "common/commands/Controllers.h"
+#include "contract/DialogMessages.h"
 #include "contract/DialogNames.h"
 
 namespace regulation_service {
 
 namespace key = ui_factory_app::dialog_key;
 using Dialogs = common::ICustomDialogController;
+
+/// The most buttons that a dialog has.
+constexpr std::size_t kMostActions = 3;
 
 RegulationInfo canceledInfo(const UpdateObj& update) {
     const std::string text = update.actionInfos.empty() ? "" : update.actionInfos[0].text.getValue();
@@ -22,6 +26,9 @@ bool RegulationFeature::init(int featureId, core::ICore* core) {
     if (!core) return false;
     featureId_ = featureId;
     core_ = core;
+    closedDialogs_ = core->subscribe<ui_factory_app::CloseDialogResponse>([this](const auto&) {
+        if (isFeatureInProgress()) moveOnTo(state_);
+    });
     return true;
 }
 
@@ -73,7 +80,8 @@ void RegulationFeature::onStartState() {
 
 void RegulationFeature::onInProgressState() {
     if (cancelInfo_) return moveOnTo(FeatureState::Canceled);
-    if (selectedAction_) complete();
+    if (selectedAction_) return complete();
+    openRegulationDialog();
 }
 
 void RegulationFeature::onCanceledState() {

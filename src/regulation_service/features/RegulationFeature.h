@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/queues/AsyncQueue.h"
+#include "contract/Subscription.h"
 #include "regulation_service/Messages.h"
 #include "regulation_service/features/IRegulationFeature.h"
 
@@ -11,6 +12,9 @@ namespace regulation_service {
 
 /// Shows the server's message with its actions as a dialog, and waits for the player to choose one or for
 /// the server to cancel. Each step runs from a queue of its own.
+///
+/// There is one dialog for all apps, so the question may find it taken, or be closed unanswered. It is put
+/// again whenever a dialog closes.
 class RegulationFeature : public IRegulationFeature {
 public:
     explicit RegulationFeature(IRegulationFeatureCallback& callback) : callback_(callback) {}
@@ -31,13 +35,8 @@ public:
     virtual bool isActionLink(const Action&) const { return false; }
 
 protected:
-    /// The most buttons that a dialog has.
-    static constexpr std::size_t kMostActions = 3;
-
     /// A button of the dialog was pressed.
     virtual void onRegulationAction(int actionId);
-    /// False when there is nothing to show.
-    bool openRegulationDialog();
 
     core::ICore* getCore() const { return core_; }
     const RegulationInfo& getInfo() const { return info_; }
@@ -50,6 +49,8 @@ private:
 
     bool canBeAnswered() const;
     void complete();
+    /// False when there is nothing to show. It changes nothing while a dialog is open.
+    bool openRegulationDialog();
     void closeRegulationDialog();
     void setState(FeatureState state);
     void moveOnTo(FeatureState state);
@@ -63,6 +64,7 @@ private:
     FeatureState state_ = FeatureState::Completed;
     std::optional<int> selectedAction_;
     common::AsyncQueue steps_;
+    core::Subscription closedDialogs_;
     common::Lifetime lifetime_;
 };
 

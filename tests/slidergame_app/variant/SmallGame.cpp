@@ -84,7 +84,10 @@ public:
     void onScoreBoardInfo(const SportScore&) override {}
     void onHintInfo(HintPositionType) override {}
     void onGameVisible(bool) override {}
-    void onCommandInit(int) override { configure(); }
+    void onCommandInit(int) override {
+        app_.onClearGame();
+        configure();
+    }
     void onCommandLogout(int) override { host_->onLoggedOut(); }
     void onCommandReset(int) override { host_->onReset(); }
 
@@ -126,7 +129,8 @@ private:
         Message message;
         message.setCode(code);
         hear("nothing");
-        network().requestGame<thin_client::GameResponse>(message, onAnswer, onError);
+        network().requestGame<thin_client::GameResponse>(message, onAnswer,
+                                                         [this](const auto&) { hear("refused"); });
     }
 
     Text* addText(const std::string& name) {
