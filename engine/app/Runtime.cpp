@@ -7,6 +7,7 @@
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/web/Browser.h"
 
 namespace kivra {
 
@@ -22,6 +23,7 @@ Runtime::~Runtime() {
     application_.reset();
     audio::shutDown();
     director().reset();
+    web::browser().shutDown();
 }
 
 void Runtime::run() {

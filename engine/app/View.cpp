@@ -9,6 +9,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Widget.h"
 
 namespace kivra {
 namespace {
@@ -87,6 +88,10 @@ View::~View() {
 
 void View::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void View::closeKeyboard() {
+    if (ui::Widget* typedInto = ui::Widget::getFocusedWidget()) typedInto->setFocused(false);
 }
 
 void View::pollEvents(const std::function<void(WindowEvent)>& handler) {

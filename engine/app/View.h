@@ -36,6 +36,8 @@ public:
     Size getFrameSize() const { return size_; }
     Renderer& getRenderer() { return *renderer_; }
     void setTitle(const std::string& title);
+    /// Typing goes nowhere until the player taps a field or a page again.
+    void closeKeyboard();
 
     /// Dispatches the window's pending input, the mouse as the finger and Escape as the back key, and hands
     /// the rest to `handler`.

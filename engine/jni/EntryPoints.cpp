@@ -12,6 +12,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/jni/Jni.h"
 #include "engine/scene/Inspection.h"
+#include "engine/web/Browser.h"
 
 namespace kivra {
 namespace {
@@ -99,7 +100,7 @@ JNIEXPORT void Java_org_kivrax_lib_Engine_step(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jboolean Java_org_kivrax_lib_Engine_isLoading(JNIEnv*, jclass) {
-    return HttpClient::isAnyTransferInFlight();
+    return HttpClient::isAnyTransferInFlight() || web::browser().isBusy();
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_touchDown(JNIEnv*, jclass, jfloat x, jfloat y) {

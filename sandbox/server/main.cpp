@@ -10,6 +10,7 @@
 
 #include "sandbox/server/Casino.h"
 #include "sandbox/server/Regulator.h"
+#include "sandbox/server/WebGames.h"
 #include "sandbox/server/blackjack/Table.h"
 #include "sandbox/server/roulette/Roulette.h"
 
@@ -42,6 +43,7 @@ int main() {
     casino.addGame(kEuroRoulette, std::make_unique<Roulette>(Roulette::kEuropeanWheel));
     casino.addGame(kBlackjack, std::make_unique<blackjack::Table>(blackjack::SideBets::None));
     casino.addGame(kPerfectBlackjack, std::make_unique<blackjack::Table>(blackjack::SideBets::Pairs));
+    addWebGames(casino);
     Regulator regulator(casino);
 
     std::signal(SIGPIPE, SIG_IGN);

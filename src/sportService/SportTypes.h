@@ -25,9 +25,10 @@ enum class HintPositionType { Default, Right, Left };
 enum class SportErrorType {
     None = -1,
     Ok = 0,
-    NoMessage = 1,
+    NoMessage = 1,  ///< also a web page that did not load
     InitError = 2,  ///< also an expired session
     LogoutError = 3,
+    ConfigurationFailed = 5,  ///< of a web game
     JoinError = 4,
     ConfigurationError = 5,
     RoundUnfinished = 6,  ///< another game was asked for in mid-round

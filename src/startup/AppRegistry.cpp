@@ -6,8 +6,10 @@
 #include "regulation_service/RegulationServiceApp.h"
 #include "roulette_app/RouletteApp.h"
 #include "slider_lobby/SliderLobbyApp.h"
+#include "sliderwebgame/App.h"
 #include "sportService/SportServiceApp.h"
 #include "ui_factory_app/UIFactoryApp.h"
+#include "web_view/App.h"
 
 namespace startup {
 
@@ -22,6 +24,10 @@ core::AppRegistry appRegistry() {
         {"PerfectBlackjack", "PerfectBlackjack", &perfect_blackjack_app::createApp},
         {"Roulette", "Roulette", &roulette_app::createApp},
         {"EuroRoulette", "EuroRoulette", &euro_roulette_app::createApp},
+        {"SliderWebViewLiveVantorRoulette", "WebView", &web_view::createApp},
+        {"LiveVantorRoulette", "WebView", &sliderwebgame::createApp},
+        {"SliderWebViewQuavaMadnessDeluxe", "WebView", &web_view::createApp},
+        {"QuavaMednessDeluxe", "WebView", &sliderwebgame::createApp},
     };
 }
 

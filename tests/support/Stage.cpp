@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/Files.h"
+#include "engine/web/Browser.h"
 
 namespace test {
 namespace {
@@ -53,6 +54,7 @@ Stage::Stage(kivra::Size size) {
 Stage::~Stage() {
     kivra::audio::shutDown();
     director().reset();
+    kivra::web::browser().shutDown();
     kivra::files::setSearchPaths({});
     kivra::setLogSink({});
     if (!testing::Test::HasFailure()) return;

@@ -50,6 +50,7 @@ public:
 
     /// A disabled signal calls nobody.
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool empty() const { return links_.empty(); }
 
 protected:
     static constexpr int kLast = -1;

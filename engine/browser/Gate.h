@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wpe/webkit.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/browser/Glib.h"
+#include "engine/browser/Link.h"
+
+namespace kivra::browser {
+
+/// Decides where a page may go. Each navigation waits for the engine's answer, but none may reach a file
+/// that the engine did not load, open a window or save a download.
+class Gate {
+public:
+    Gate(WebKitWebView* view, Link link);
+
+    void permitFile(std::string url) { permittedFiles_.insert(std::move(url)); }
+    void answer(int question, bool allowed);
+    bool isAwaitingAnswers() const { return !questions_.empty(); }
+
+private:
+    gboolean onDecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
+    void ask(WebKitPolicyDecision* navigation);
+    void judgeResponse(WebKitPolicyDecision* decision);
+    WebKitWebView* onNewWindow(WebKitNavigationAction* action);
+
+    WebKitWebView* view_;
+    Link link_;
+    std::set<std::string> permittedFiles_;
+    std::map<int, Owned<WebKitPolicyDecision>> questions_;
+    int lastQuestion_ = 0;
+    Connections connections_;
+};
+
+/// Whether the server says that it could not give the document.
+bool isError(WebKitURIResponse* response);
+
+}  // namespace kivra::browser

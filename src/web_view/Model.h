@@ -1,0 +1,120 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/commands/Receivers.h"
+#include "common/model/SessionData.h"
+#include "common/url/InterceptorsIgnoreList.h"
+#include "contract/FrameworkMessages.h"
+#include "contract/ICore.h"
+#include "contract/WebViewMessages.h"
+
+namespace web_view {
+
+class View;
+
+/// Decides what the view loads, turns the URLs that interceptors know into actions and bus messages, and
+/// has the app closed when the player leaves it.
+class Model {
+public:
+    explicit Model(core::ICore& core);
+
+    /// Not owned; null when the app has stopped.
+    void setView(View* view) { view_ = view; }
+    core::ICore& getCore() const { return core_; }
+    const core::AppViewConfig& getViewConfig() const { return core_.getAppConfig().viewConfig; }
+
+    // The app's life
+
+    void setProperties(const common::StringMap& properties);
+    void start();
+    void stop();
+    void pause();
+    void resume();
+    /// Forgets the page, and the modes that the properties set.
+    void purge();
+    void close();
+
+    // What the view tells
+
+    void onViewInitialized();
+    /// Whether any frame of the page may go to the URL.
+    bool onShouldStartLoading(const std::string& url);
+    void onStartLoading() { leavingPage_ = true; }
+    void onCancelLoading() { leavingPage_ = false; }
+    /// Returns whether the page is to be shown.
+    bool onFinishLoading(const std::string& url);
+    void onFailLoading(const std::string& url);
+    void handleBackKey();
+    void goHome() { core_.publish<GoHome>(); }
+
+    // What the view asks
+
+    /// The members of a script object: `'name':/pattern/`, with commas between.
+    std::string getWebFilters() const;
+    bool isShowWebPagesLoading() const;
+    common::GameSpinnerType getGameSpinnerType() const;
+
+    bool getIsLogined() const;
+    void closeKeyboard();
+    /// Lowers the engine's frame rate, or restores it.
+    void pauseOpenGL(bool pause);
+
+private:
+    struct UrlLoadData {
+        std::string url;
+        /// The interceptor at which the next URL is loaded. Without one, that is when this has finished.
+        std::string finishInterceptor;
+    };
+    using Groups = std::vector<std::string>;
+
+    void listen();
+    void onSessionDataChanged(const common::CommonDataEvent& event);
+    void onAppLaunched(const core::LaunchApplicationResponse& launch);
+    bool onTopBarCommandBack();
+    bool onTopBarCommandHome() { return false; }
+    bool goBack();
+
+    void processLoadUrlRequest(const std::string& url, const std::string& name, bool direct);
+    void loadByName(const std::string& name);
+    std::string getUrlByName(const std::string& name) const;
+    void reloadWithArguments(const ReloadUrlRequest& request);
+    void loadUrl(const std::string& url);
+    void loadUrls(std::deque<UrlLoadData> chain);
+    void loadCurrentUrl();
+    bool loadNextUrl();
+    bool isShowing(const std::string& url) const;
+    std::string getCurrentUrl() const { return chain_.empty() ? "" : chain_.front().url; }
+    const UrlLoadData* getCurrentUrlData() const { return chain_.empty() ? nullptr : &chain_.front(); }
+    bool isFinalUrl() const { return chain_.size() == 1; }
+    void onLoadUrlSucceeded(const std::string& url) { core_.publish<LoadUrlResponse>(url, true, gameMode_); }
+    void onLoadUrlFailed(const std::string& url) { core_.publish<LoadUrlResponse>(url, false, gameMode_); }
+
+    bool isInterceptedUrlAllowed(const std::string& name) const;
+    void interceptUrl(const std::string& name, const std::string& url, const Groups& groups);
+    void onPortalLogin(const std::string& name, const std::string& url, const Groups& groups);
+    void openLink(const std::string& link);
+    void notifyInterceptUrl(const std::string& name, const std::string& url);
+    bool isTrusted(const std::string& url) const;
+
+    core::ICore& core_;
+    View* view_ = nullptr;
+    /// The current URL, and those to follow it.
+    std::deque<UrlLoadData> chain_;
+    /// Of the last load that finished; empty once another is asked for, or has failed.
+    std::string loadedUrl_;
+    bool leavingPage_ = false;
+    /// Of the page that was configured. No URL that a page names gets session values unless it has this one.
+    std::string trustedOrigin_;
+    bool gameMode_ = false;
+    bool backEnabled_ = true;
+    common::InterceptorsIgnoreList ignoredInterceptors_;
+    bool loggedIn_ = false;
+    bool hiddenForLogin_ = false;
+    common::TopBarCommandReceiver topBar_;
+    core::Subscriptions subscriptions_;
+};
+
+}  // namespace web_view

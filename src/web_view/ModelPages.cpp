@@ -1,0 +1,191 @@
+// The model's second half: which page is loaded, and what is done about the URLs that it goes to.
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "common/model/CommonModel.h"
+#include "common/model/SharedNames.h"
+#include "common/url/UrlParser.h"
+#include "common/url/UrlProcessor.h"
+#include "contract/Assertion.h"
+#include "web_view/Model.h"
+#include "web_view/Origin.h"
+#include "web_view/View.h"
+
+namespace web_view {
+namespace {
+
+using common::UrlParser;
+using common::UrlProcessor;
+using namespace common::web_events;
+
+constexpr const char* kInterceptedOutsideGames[] = {common::url_keys::kMenu, common::url_keys::kDeposit};
+constexpr const char* kInterceptedAtFinish[] = {kRegistrationComplete, kAlreadyLoggedin, kLoginError,
+                                                kPortalLogin};
+
+UrlProcessor& urls() {
+    return *UrlProcessor::GetInstance();
+}
+
+bool isAmong(const std::string& name, std::span<const char* const> names) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+/// Empty unless one of the interceptor's capture groups holds the argument.
+std::string returnUrlOf(const std::string& url, const std::vector<std::string>& groups) {
+    const auto namesIt = [](const std::string& group) { return group.find("rurl=") != std::string::npos; };
+    const bool captured = groups.size() > 1 && std::any_of(groups.begin() + 1, groups.end(), namesIt);
+    return captured ? UrlParser::getArgument(url, "rurl") : "";
+}
+
+std::string withSession(std::string url) {
+    url = UrlParser::setArgument(url, "lang", "%LANG_ISO2%");
+    return urls().processUrl(UrlParser::setArgument(url, "sessionKey", "%SSO%"));
+}
+
+}  // namespace
+
+// What to load
+
+void Model::processLoadUrlRequest(const std::string& url, const std::string& name, bool direct) {
+    ignoredInterceptors_ = {};
+    if (url.empty()) return loadByName(name);
+    const std::string target = direct ? url : urls().processUrl(url);
+    // A direct URL is one that must not be given session values, so its page cannot ask for them either.
+    trustedOrigin_ = direct ? "" : originOf(target);
+    loadUrl(target);
+}
+
+void Model::loadByName(const std::string& name) {
+    const std::string target = getUrlByName(name);
+    if (target.empty()) return;
+    trustedOrigin_ = originOf(target);
+    if (const auto* ignored = urls().getUrlIgnoreInterceptors(name)) ignoredInterceptors_ = *ignored;
+
+    const common::BeforeUrl* before = urls().getBeforeUrl(name);
+    const std::string first = before ? urls().getUrl(before->urlKey) : "";
+    first.empty() ? loadUrl(target) : loadUrls({{first, before->finishInterceptor}, {target}});
+}
+
+std::string Model::getUrlByName(const std::string& name) const {
+    const std::string url = name.empty() ? "" : urls().getUrl(name);
+    const std::string& campaign = common::CommonModel::read<common::AppsFlyerInfo>().wm;
+    const bool credited = !url.empty() && name == common::url_keys::kRegistration && !campaign.empty();
+    return credited ? UrlParser::setArgument(url, "wm", campaign) : url;
+}
+
+void Model::reloadWithArguments(const ReloadUrlRequest& request) {
+    if (loadedUrl_.empty()) return;
+    std::string url = loadedUrl_;
+    for (const auto& [name, value] : request.arguments) url = UrlParser::setArgument(url, name, value);
+    loadUrl(url);
+}
+
+// Loading
+
+void Model::loadUrl(const std::string& url) {
+    if (isFinalUrl() && url == getCurrentUrl() && isShowing(url)) return onLoadUrlSucceeded(url);
+    loadUrls({{url}});
+}
+
+void Model::loadUrls(std::deque<UrlLoadData> chain) {
+    chain_ = std::move(chain);
+    loadCurrentUrl();
+}
+
+void Model::loadCurrentUrl() {
+    if (!view_ || chain_.empty()) return;
+    const std::string url = getCurrentUrl();
+    if (!isWebUrl(url)) return onLoadUrlFailed(url);
+    loadedUrl_.clear();
+    view_->loadURL(url);
+}
+
+bool Model::loadNextUrl() {
+    if (chain_.size() < 2) return false;
+    chain_.pop_front();
+    loadCurrentUrl();
+    return true;
+}
+
+bool Model::isShowing(const std::string& url) const {
+    return !leavingPage_ && !loadedUrl_.empty() && UrlProcessor::matchUrls(loadedUrl_, url);
+}
+
+bool Model::onShouldStartLoading(const std::string& url) {
+    Groups groups;
+    const std::string name = urls().matchInterceptedUrl(url, groups);
+    if (!isFinalUrl()) {
+        const UrlLoadData* current = getCurrentUrlData();
+        return !(common::verify(current) && current->finishInterceptor == name && loadNextUrl());
+    }
+    if (!isInterceptedUrlAllowed(name)) return true;
+    interceptUrl(name, url, groups);
+    return urls().getInterceptedAllowLoad(name);
+}
+
+bool Model::onFinishLoading(const std::string& url) {
+    leavingPage_ = false;
+    Groups groups;
+    const std::string name = urls().matchInterceptedUrl(url, groups);
+    if (isAmong(name, kInterceptedAtFinish)) interceptUrl(name, url, groups);
+    // That has replaced the page, and the new one is not there yet.
+    if (name == kPortalLogin) return false;
+
+    if (std::exchange(loadedUrl_, url) == url) return true;
+    if (isFinalUrl()) {
+        onLoadUrlSucceeded(getCurrentUrl());
+    } else if (const UrlLoadData* current = getCurrentUrlData();
+               common::verify(current) && current->finishInterceptor.empty()) {
+        loadNextUrl();
+    }
+    return true;
+}
+
+void Model::onFailLoading(const std::string& url) {
+    loadedUrl_.clear();
+    onLoadUrlFailed(url);
+}
+
+// Interception
+
+bool Model::isInterceptedUrlAllowed(const std::string& name) const {
+    return !name.empty() && (gameMode_ || isAmong(name, kInterceptedOutsideGames)) &&
+           !ignoredInterceptors_.isIgnoredInterceptor(name);
+}
+
+void Model::interceptUrl(const std::string& name, const std::string& url, const Groups& groups) {
+    if (name == kPortalLogin) onPortalLogin(name, url, groups);
+    if (name == kLogOut) goHome();
+    if (name == kCasinoWebapiOpenLink) openLink(UrlParser::getArgument(url, "openurl"));
+    notifyInterceptUrl(name, url);
+}
+
+void Model::onPortalLogin(const std::string& name, const std::string& url, const Groups& groups) {
+    hiddenForLogin_ = true;
+    view_->setVisible(false);
+    purge();
+    view_->purge();
+
+    const std::string returnUrl = returnUrlOf(url, groups);
+    if (returnUrl.empty()) return;
+    if (!getIsLogined()) return core_.publish<ReturnUrlReceived>(name, returnUrl);
+    loadUrl(isTrusted(returnUrl) ? withSession(returnUrl) : returnUrl);
+}
+
+void Model::openLink(const std::string& link) {
+    if (!isWebUrl(link)) return;
+    const common::StringMap properties{{"url", link}, {"isDirect", isTrusted(link) ? "0" : "1"}};
+    core_.publish<core::LaunchApplicationRequest>(common::app_names::kWebPageWithBack, "", properties);
+}
+
+void Model::notifyInterceptUrl(const std::string& name, const std::string& url) {
+    core_.publish<UrlCatched>(name, url, urls().getInterceptedPattern(name), gameMode_);
+}
+
+bool Model::isTrusted(const std::string& url) const {
+    return !trustedOrigin_.empty() && originOf(url) == trustedOrigin_;
+}
+
+}  // namespace web_view
