@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -44,7 +45,8 @@ void premultiply(void* pixels, int width, int height) {
 }  // namespace
 
 Ptr<Texture> Texture::fromFile(const std::string& file) {
-    const std::string path = files::find(file);
+    // Two sheets may reach one picture by different ways.
+    const std::string path = std::filesystem::path(files::find(file)).lexically_normal();
     if (const auto known = registry().byPath.find(path); known != registry().byPath.end())
         return known->second;
     const auto [surface, density] = decodePicture(file);

@@ -6,7 +6,9 @@ from kit.svg import Picture
 from . import animations, cards, controls, scenes, sounds, table
 
 PLAIN, PERFECT = "RudoruDivor/Bj", "RudoruDivor/PerfectBlackjack"
-DENSITY = 1.75  # a screen 1080 wide shows 1.69 pixels a point
+
+# A screen 1080 wide shows 1.69 pixels a point. With these the two games take less than 28 MB of textures.
+DENSITY, FELT_DENSITY = 1.5, 1
 
 # Where the band has room for more than the game's own size.
 FONT_SIZES = ({f"SL_BJ_{key}": 40 for key in ("WIN", "LOST_0", "LOST_1", "PUSH", "BLACKJACK", "CHARLIE")}
@@ -27,7 +29,7 @@ def build(out):
 
 
 def _game(out, folder, colour, has_pairs):
-    out.picture(f"{folder}/UI/Background/bg_blackjack_table.png", table.background(colour, has_pairs), density=1)
+    out.picture(f"{folder}/UI/Background/bg_blackjack_table.png", table.background(colour, has_pairs), FELT_DENSITY)
     out.picture(f"{folder}/UI/assets/hand_value_normal.png", controls.plate(76, 54))
     out.picture(f"{folder}/UI/assets/chips_label.png", controls.plate(96, 60))
     for name, scene in scenes.scenes(has_pairs).items():

@@ -20,15 +20,14 @@ def frames():
     for index, (name, colour) in enumerate(zip(CHIP_NAMES, chips.COLOURS)):
         pictures[name] = _lying(colour)
         pictures[f"chip_button_{index}"] = chips.chip(108, colour, inlay=IVORY)
-    for state in ("normal", "pressed"):
-        pictures |= {f"{name}_{state}": controls.button(44, 96, colour, state) for name, colour in BUTTONS.items()}
-        pictures |= {f"{sign}_{state}": controls.round_button(88, sign, state=state) for sign in ("undo", "cross")}
+    pictures |= {f"button_{name}": controls.button(44, 96, colour) for name, colour in BUTTONS.items()}
+    pictures |= {f"button_{sign}": controls.round_button(88, sign) for sign in ("undo", "cross")}
     return {f"assets/{name}.png": picture for name, picture in pictures.items()}
 
 
 def plate(width, height):
     """What a hand's value or a stack's amount is written on. Only its ends must not stretch."""
-    return Picture(width, height, rect(1, 1, width - 2, height - 2, width * 0.17 - 1, fill=INK, fill_opacity=0.9,
+    return Picture(width, height, rect(1, 1, width - 2, height - 2, width * 0.17 - 1, fill=INK,
                                        stroke=GOLD, stroke_width=1.5))
 
 

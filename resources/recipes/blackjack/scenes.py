@@ -18,12 +18,11 @@ def scenes(has_pairs):
 
 def _button(name, position, size, colour="gold"):
     return {"type": "Button", "name": name, "position": position, "size": size, "slice": SLICE, "padding": [13, 10],
-            "image": f"assets/{colour}_normal.png", "pressedImage": f"assets/{colour}_pressed.png"}
+            "image": f"assets/button_{colour}.png"}
 
 
 def _round_button(name, position, sign):
-    return {"type": "Button", "name": name, "position": position,
-            "image": f"assets/{sign}_normal.png", "pressedImage": f"assets/{sign}_pressed.png"}
+    return {"type": "Button", "name": name, "position": position, "image": f"assets/button_{sign}.png"}
 
 
 def _text(name, position, size):
@@ -95,7 +94,7 @@ def _insurance():
 
 
 def _result():
-    split = [_text("left_line", _on_band(-69, 24), [128, 40]), _text("right_line", _on_band(69, 24), [128, 40]),
+    split = [_text("left_line", _on_band(-70, 24), [120, 40]), _text("right_line", _on_band(70, 24), [120, 40]),
              _text("payout", _on_band(0, -24), [264, 40])]
     return _band(514, _button("btn_2xbet", _on_band(-213), [142, 110], "blue"),
                  _button("btn_rebet", _on_band(213), [142, 110]),

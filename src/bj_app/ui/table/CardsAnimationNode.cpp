@@ -37,7 +37,7 @@ constexpr Vec2 kHoleBackStart{530, 424};
 constexpr float kSplitSeconds = 0.25f;
 constexpr int kLongestFullSizeRow = 5;
 constexpr float kLongRowScale = 0.8f;
-constexpr float kLongRowShift = -100;
+constexpr Vec2 kLongRowShift{-100, -100};
 constexpr int kCardsInLine = 10;
 constexpr Vec2 kSecondLine{10, -60};
 
@@ -77,6 +77,8 @@ bool CardsAnimationNode::init() {
     handValue_ = kivra::create<HandValueLayer>(stage_);
     if (!handValue_) return false;
     cards_ = kivra::create<kivra::Layer>();
+    // A long row shrinks about this layer's middle, and must not climb higher on a taller screen.
+    cards_->setContentSize({stage_.getFrameSize().width, stage_.getContentSize().height});
     addChild(cards_, 0, "cards");
     addChild(handValue_);
     return true;
@@ -152,7 +154,7 @@ Vec2 CardsAnimationNode::nextCardOffset() const {
 void CardsAnimationNode::fitLongRow() {
     const bool isLong = numOfCards_ > kLongestFullSizeRow;
     cards_->setScale(isLong ? kLongRowScale : 1);
-    cards_->setPosition(isLong ? Vec2{kLongRowShift, kLongRowShift * stage_.calcViewScaleFactor()} : Vec2{});
+    cards_->setPosition(isLong ? kLongRowShift : Vec2{});
 }
 
 void CardsAnimationNode::moveCardRight() {
