@@ -26,9 +26,9 @@ public:
     /// Whether there was a request to send. It stays held.
     bool resend() { return isHolding() && network_.send(requestId_) != INetworkLayer::kNoRequest; }
 
-private:
     bool isHolding() const { return requestId_ != INetworkLayer::kNoRequest; }
 
+private:
     INetworkLayer& network_;
     int requestId_ = INetworkLayer::kNoRequest;
 };

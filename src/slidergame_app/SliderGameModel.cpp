@@ -193,7 +193,9 @@ void SliderGameModel::initGame(int gameTypeId) {
 void SliderGameModel::onDialogClosed(const ui_factory_app::CloseDialogResponse& closed) {
     if (closed.senderName != kDialogService || closed.dialogType != ui_factory_app::dialog_type::kCustom)
         return;
-    enableUI(true);
+    // After a regulation's dialog the held bet is still to be sent, and the table must go on waiting for it.
+    const bool holdsBet = network() && network()->isHoldingRequest();
+    if (isCovered_ || !holdsBet) enableUI(true);
     // The button that was pressed has its effect first, which may clear the game.
     deferredSteps_.push_back([this] {
         if (const auto error = std::exchange(waitingError_, std::nullopt)) handleError(*error);
@@ -254,6 +256,7 @@ void SliderGameModel::switchGameMode(GameMode mode) {
 // Its neighbours
 
 void SliderGameModel::enableUI(bool enable) {
+    isCovered_ = !enable;
     if (client()) client()->enableUI(enable);
 }
 

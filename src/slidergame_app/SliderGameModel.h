@@ -98,6 +98,8 @@ private:
     bool askGameMode_ = false;
     common::AsyncQueue deferredSteps_;
     int funRounds_ = 0;
+    /// A popup of this model has disabled the game's UI.
+    bool isCovered_ = false;
     std::optional<common::ErrorState> waitingError_;
     core::Subscriptions subscriptions_;
     kivra::Connection uncompletedBets_;

@@ -120,6 +120,23 @@ TEST_F(Recovery, ARegulationHoldsAChoiceBackUntilThePlayerGoesOn) {
     EXPECT_EQ(table.band(), "2X BET|REBET|PUSH");
 }
 
+TEST_F(Recovery, TheTableStaysLockedWhileARegulationsChoiceIsReported) {
+    table.bet();
+    table.stackShoe("TH 9C KD 8S");
+    server.startRegulation(
+        R"([{"FeatureId":2,"FeatureMessage":"An hour has passed.","Actions":[{"Id":1,"Text":"OK"}]}])");
+    server.answerNextLate("featureStatus");
+    tapInto("DealButton", "An hour has passed.");
+    host.tap(kOk);
+    host.untilTrue([&] { return !server.requests("featureStatus").empty(); });
+
+    host.tap("DealButton");
+    server.releaseLateAnswers();
+    host.until("StartRound");
+    EXPECT_EQ(host.count("DealTap"), 1);
+    EXPECT_EQ(table.requests().size(), 2u);
+}
+
 TEST_F(Recovery, AnAnswerThatCannotBePlayedOnIsAGameErrorAndLeavesTheRoundAsItWas) {
     deal("TH 9C KD 8S");
     for (const std::string& answer :

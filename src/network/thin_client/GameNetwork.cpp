@@ -14,6 +14,11 @@ bool GameNetwork::init(const std::string& baseUrl) {
     return initialized_;
 }
 
+void GameNetwork::disconnect() {
+    held_.release();
+    NetworkLayer::disconnect();
+}
+
 // Bindings
 
 void GameNetwork::refreshBindings() {

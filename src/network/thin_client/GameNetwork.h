@@ -34,6 +34,7 @@ public:
     virtual bool init(const std::string& baseUrl);
     bool getInitialized() const { return initialized_; }
     void setInitialized(bool initialized) { initialized_ = initialized; }
+    void disconnect() override;
 
     /// Copies the game's endpoints from the global bindings, with the game's type, mode and skin filled in.
     virtual void refreshBindings();
@@ -57,7 +58,7 @@ public:
     /// An answer that restores a round reaches `onResponse` only at `onJoinResponseHandled`.
     template <class T = JoinResponse>
     bool requestJoin(OnResponse<T> onResponse, OnError onError);
-    /// Refused while the answer to the last game message is awaited.
+    /// Refused while the answer to the last game message is awaited, and while one is held.
     template <class T = GameResponse>
     bool requestGame(GameRequest& message, OnResponse<T> onResponse, OnError onError);
     template <class T = common::JsonResponse>
@@ -66,6 +67,8 @@ public:
     /// The player has been told of the restored round.
     void onJoinResponseHandled() { deferredJoinSteps_.pump(); }
 
+    /// From the answer that starts a regulation until the message is dropped, or sent again and answered.
+    bool isHoldingRequest() const { return held_.isHolding(); }
     bool onRegulationStart() { return true; }
     /// Sends the held game message again.
     bool onRegulationCompleted() { return sendSavedRequest(); }
@@ -171,7 +174,7 @@ bool GameNetwork::requestJoin(OnResponse<T> onResponse, OnError onError) {
 template <class T>
 bool GameNetwork::requestGame(GameRequest& message, OnResponse<T> onResponse, OnError onError) {
     const char* name = isAnounimousMode() ? binding::kMessageAnonym : binding::kMessage;
-    if (!isRequestAvailable(name) || !initGameRequest(message)) return false;
+    if (isHoldingRequest() || !isRequestAvailable(name) || !initGameRequest(message)) return false;
     const bool sent = request<T>(name, message, [=, this](T& answer) {
         const bool held = onInternalGameResponse(answer, answeredRequestId());
         if (!held) dispatch(answer, onResponse, onError);

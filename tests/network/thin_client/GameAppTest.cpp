@@ -244,15 +244,17 @@ TEST_F(GameAppTest, ARegulatedMessageIsSentAgainWhenCompletedAndNeverWhenAborted
     EXPECT_THAT(dialogs, IsEmpty());
 }
 
-TEST_F(GameAppTest, AHeldBetDoesNotOutliveTheTable) {
+TEST_F(GameAppTest, AHeldBetKeepsAnotherBackAndDoesNotOutliveTheTable) {
     holdRegulatedAnswers();
     sitDown();
     server.answerNextWithError("message", 66);
     spin();
     settle();
+    EXPECT_FALSE(spin());
     network().disconnect();
     endRegulation(common::AppRegulationStatus::Completed);
     EXPECT_EQ(server.requests("message").size(), 1u);
+    EXPECT_TRUE(spin());
 }
 
 TEST_F(GameAppTest, OnlyTheLatestRestoredRoundReachesTheGameAndOnlyOnceItIsHandled) {
