@@ -146,6 +146,17 @@ TEST_F(Rounds, TheHostHearsEachStepInOrder) {
     EXPECT_FALSE(server.isRoundOpen(kGame));
 }
 
+TEST_F(Rounds, AnInitForAnotherGameIsRefusedAndTheRoundGoesOn) {
+    deal("TH 9C KD 8S");
+    host.init(BlackjackTable::kPerfectBlackjack);
+    host.until("E_ERROR(6)");
+    table.settle();
+    table.press("btn_center");
+
+    table.play("btn_stand");
+    EXPECT_EQ(table.band(), "2X BET|REBET|YOU WIN|€10.00");
+}
+
 TEST_F(Rounds, TheLobbyCannotSwitchGamesUntilTheRoundIsOver) {
     deal("TH 9C KD 8S");
     table.press("btn_slider_perfect_blackjack");

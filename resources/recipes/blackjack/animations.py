@@ -14,10 +14,14 @@ BONES = [{"name": "card"},
 
 
 def armatures():
+    # The turning card is a second armature, which stands two points lower than the one that was dealt.
+    hole_dealt = _dealt(HOLE_BACK_START, LANDED) + [_at(LANDED + 1, HOLE_FACE_START)]
     return [
-        _armature("CardDealHand", DealHandAction1=_turned(_dealt(HAND_START, 24), 22, 40), DealHandAction2=_collected()),
+        _armature("CardDealHand",
+                  DealHandAction1=_turned(_dealt(HAND_START, 24), 25, 42),
+                  DealHandAction2=_collected()),
         _armature("CardDealDealerBack",
-                  DealDealerAction1=_turned(_dealt(HOLE_BACK_START, LANDED) + [_at(LANDED + 1, HOLE_FACE_START)], LANDED + 1, 54),
+                  DealDealerAction1=_turned(hole_dealt, LANDED + 2, 54),
                   DealDealerAction2=_animation(_peek(HOLE_BACK_START), back_until=None),
                   DealDealerAction3=_turned(_peek(HOLE_FACE_START), 84, 112)),
     ]
@@ -50,7 +54,7 @@ def _collected():
 def _turned(moves, start, end):
     """After the moves the card turns over, between the two frames."""
     edge_on = (start + end) // 2
-    turn = [{"frame": max(start, moves[-1]["frame"] + 1), "ease": "in"},
+    turn = [{"frame": start, "ease": "in"},
             {"frame": edge_on, "scaleX": 0.02, "scaleY": 1.08, "ease": "out"},
             {"frame": end, "scaleX": 1, "scaleY": 1}]
     return _animation(moves + turn, back_until=edge_on)
@@ -62,4 +66,5 @@ def _animation(moves, back_until):
         keys = [] if back_until == 0 else [{"frame": 0, "display": back}]
         return keys if back_until is None else keys + [{"frame": back_until, "display": face}]
 
-    return {"frames": moves[-1]["frame"], "tracks": {"card": moves, "stock": sides(BACK, FACE), "print": sides(NONE, FACE)}}
+    tracks = {"card": moves, "stock": sides(BACK, FACE), "print": sides(NONE, FACE)}
+    return {"frames": moves[-1]["frame"], "tracks": tracks}

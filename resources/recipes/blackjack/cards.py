@@ -31,7 +31,8 @@ def faces():
 def face(rank, suit):
     # The index keeps to the 30 points that stay uncovered in a hand.
     figures = text(rank, 0, 0, 31, fill=suit.colour, letter_spacing=-2 * (len(rank) - 1))
-    index = group(figures, transform=f"translate(-39.5 -57) scale({0.8 if rank == '10' else 1} 1)") + suit.pip(-39.5, -31, 19)
+    index = group(figures, transform=f"translate(-39.5 -57) scale({0.8 if rank == '10' else 1} 1)")
+    index += suit.pip(-39.5, -31, 19)
     middle = _court(rank, suit) if rank in "JQK" else _ace(suit) if rank == "A" else _pips(rank, suit)
     width, height = WIDTH - 6, HEIGHT - 10
     return Picture(width, height, group(middle, _both_ways(index), transform=f"translate({width / 2} {height / 2})"))
@@ -41,7 +42,8 @@ def stock(*print_):
     outline = (-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT, 8)
     return Picture(WIDTH + 2 * SHADOW, HEIGHT + 2 * SHADOW, group(
         rect(*outline, fill="#000", opacity=0.55, filter=blur(2), transform="translate(-0.5 1)"),
-        rect(*outline, fill=linear("#ffffff", lighter(IVORY, 0.3), end=(0.6, 1)), stroke=darker(IVORY, 0.4), stroke_width=0.7),
+        rect(*outline, fill=linear("#ffffff", lighter(IVORY, 0.3), end=(0.6, 1)),
+             stroke=darker(IVORY, 0.4), stroke_width=0.7),
         *print_, transform=f"translate({WIDTH / 2 + SHADOW} {HEIGHT / 2 + SHADOW})"))
 
 

@@ -44,8 +44,8 @@ def _pair_odds():
         return rect(x - 10, y - 13, 20, 26, 3, fill=IVORY) + suit.pip(x, y, 14)
 
     rows = ((15, HEARTS, "25 : 1"), (46, DIAMONDS, "12 : 1"), (77, SPADES, "6 : 1"))
-    return Picture(110, 92, *(small_card(HEARTS, 11, y) + small_card(other, 34, y) + text(odds, 108, y, 22, anchor="end", fill=GOLD)
-                              for y, other, odds in rows))
+    return Picture(110, 92, *(small_card(HEARTS, 11, y) + small_card(other, 34, y)
+                              + text(odds, 108, y, 22, anchor="end", fill=GOLD) for y, other, odds in rows))
 
 
 def _socket():

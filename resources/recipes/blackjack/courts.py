@@ -68,7 +68,8 @@ def _king(suit, robe, lining, hair):
 
 
 def _queen(suit, robe, lining, hair):
-    petals = (ellipse(0, -4.6, 3.2, 4, fill=lighter(RED, 0.25), transform=f"rotate({turn})") for turn in range(0, 360, 72))
+    petals = (ellipse(0, -4.6, 3.2, 4, fill=lighter(RED, 0.25), transform=f"rotate({turn})")
+              for turn in range(0, 360, 72))
     return [
         _mirrored(path("M0-57C13-57 15-47 15-40C15-33 21-30 19-22H0z", fill=hair)),
         _robe(suit, robe, lining),
@@ -78,7 +79,8 @@ def _queen(suit, robe, lining, hair):
         *(circle(x, -21.5 - x * x / 14, 1.2, fill="#fff", stroke_width=0.4) for x in (-7, -4.7, -2.4, 0, 2.4, 4.7, 7)),
         _mirrored(path("M0-52Q4-46 11-44Q13-54 0-56z", fill=hair), circle(10.4, -36, 1.3, fill=GOLD, stroke_width=0.4)),
         path("M-10-52L-13-61Q-8-56-6-62Q-3-57 0-64Q3-57 6-62Q8-56 13-61L10-52Q0-55-10-52z", fill=GOLD),
-        *(circle(x, y, 1.4, fill="#fff", stroke_width=0.5) for x, y in ((-13, -62), (-6, -63), (0, -65), (6, -63), (13, -62))),
+        *(circle(x, y, 1.4, fill="#fff", stroke_width=0.5)
+          for x, y in ((-13, -62), (-6, -63), (0, -65), (6, -63), (13, -62))),
         stroke("M30-10Q34-26 32-42", darker(GREEN, 0.2), 1.5), path("M32.6-27Q40-28 41-36Q33-35 32.6-27z", fill=GREEN),
         group(*petals, circle(0, 0, 2.4, fill=GOLD), transform="translate(32 -47)", stroke_width=0.5),
         rect(27, -18, 7.5, 7.5, 3, fill=SKIN),

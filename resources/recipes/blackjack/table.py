@@ -83,7 +83,8 @@ def _spot(x, y):
 
 def _suit_row(y, size):
     suits = (SPADES, HEARTS, CLUBS, DIAMONDS)
-    return "".join(suit.pip(MIDDLE + (index - 1.5) * size * 1.5, y, size, fill=GOLD) for index, suit in enumerate(suits))
+    return "".join(suit.pip(MIDDLE + (index - 1.5) * size * 1.5, y, size, fill=GOLD)
+                   for index, suit in enumerate(suits))
 
 
 def _emblem():
@@ -101,7 +102,8 @@ def _rack():
 
     colours = chips.COLOURS + chips.COLOURS[-2::-1]
     left = MIDDLE - 25 * len(colours) + 3
-    return group(rect(left - 16, 50, 50 * len(colours) + 26, 152, 12, fill=INK, stroke=brass(), stroke_width=3, filter=shadow(5, 6)),
+    return group(rect(left - 16, 50, 50 * len(colours) + 26, 152, 12, fill=INK, stroke=brass(), stroke_width=3,
+                      filter=shadow(5, 6)),
                  *(roll(left + 50 * index, colour) for index, colour in enumerate(colours)))
 
 
@@ -113,6 +115,7 @@ def _shoe():
 
 
 def _discards():
-    return group(rect(-68, -90, 136, 180, 12, fill=radial("#20252c", INK), stroke=brass(), stroke_width=2, filter=shadow(6, 7)),
+    return group(rect(-68, -90, 136, 180, 12, fill=radial("#20252c", INK), stroke=brass(), stroke_width=2,
+                      filter=shadow(6, 7)),
                  cards.back().at(1, 2, angle=-2), cards.back().at(0, -1, angle=1),
                  transform=f"translate({MIDDLE - 425} 335) rotate(-15) scale(.9)")

@@ -146,7 +146,8 @@ private:
     Money& stakeAt(ChipPos pos) const;
     void decide(ActionType action);
     void answerInsurance(ActionType action);
-    void betAgain(bool allowed, bool (IGameControllerView::*deal)());
+    /// Clears the table, and asks for bets unless `dealAgain` has sent a deal.
+    void leaveResult(const std::function<bool()>& dealAgain);
     void ShowDecisionWidget(const Offer& offer);
     void setChipsLabelActive(bool active);
     void setGameResultControlsVisible(bool visible);

@@ -171,22 +171,22 @@ bool ViewControllerImpl::Can2xBet() const {
 }
 
 void ViewControllerImpl::Stake_Rebet() {
-    betAgain(CanRebet(), &IGameControllerView::OnRebet);
+    leaveResult([this] { return CanRebet() && controller_->OnRebet(); });
 }
 
 void ViewControllerImpl::Stake_2xbet() {
-    betAgain(Can2xBet(), &IGameControllerView::On2xbet);
+    leaveResult([this] { return Can2xBet() && controller_->On2xbet(); });
 }
 
 void ViewControllerImpl::OnNewStake() {
-    betAgain(false, nullptr);
+    leaveResult([] { return false; });
 }
 
-void ViewControllerImpl::betAgain(bool allowed, bool (IGameControllerView::*deal)()) {
+void ViewControllerImpl::leaveResult(const std::function<bool()>& dealAgain) {
     stakeWidget_->hide();
     newStakeWidget_->hide();
     ClearGame(true, true);
-    if (!allowed || !(controller_->*deal)()) controller_->OnNewStake();
+    if (!dealAgain()) controller_->OnNewStake();
     model_.publishInfoData();
 }
 
