@@ -21,8 +21,11 @@ private:
     bool onTouchBegan(const kivra::Touch& touch) override;
     void onTouchMoved(const kivra::Touch& touch) override;
     void onTouchEnded(const kivra::Touch& touch) override;
+    /// The table pans on under a finger at rest, and what is lit must be the bet that a release would place.
+    void update(float /*seconds*/) override { highlightSelectedItem(finger_); }
 
     std::optional<NodeMagnifier> magnifier_;
+    kivra::Vec2 finger_;
 };
 
 }  // namespace euro_roulette_app

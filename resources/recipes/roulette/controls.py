@@ -1,7 +1,7 @@
 """The sheet that both roulettes share: chips, buttons, panels, and the wheel but for its numbers."""
 from kit import chips
 from kit.controls import button, panel, round_button
-from kit.palette import GOLD, IVORY, darker, lighter
+from kit.palette import GOLD, GREEN, IVORY, RED, darker, lighter
 from kit.svg import Picture, blur, circle, rect, sector
 
 from . import wheel
@@ -13,7 +13,8 @@ SLICE = 18  # of the nine-sliced frames
 NEW_GAME = 176
 ROUND_BUTTON = 92
 TRAY = (120, 606)  # the game keeps 210 points of it out of sight
-HISTORY = (110, 341)
+HISTORY_ROW = 25
+HISTORY = (110, 13 * HISTORY_ROW + 26)
 
 
 def frames():
@@ -25,6 +26,7 @@ def frames():
         "chip_selected": _halo(116),
         "tray": panel(TRAY[0], TRAY[0] + 4, radius=54, opacity=1),
         "panel": panel(64, 64),
+        "history": _history(*HISTORY),
         "cell": Picture(24, 24, rect(1, 1, 22, 22, 4, fill="#fff", fill_opacity=0.07, stroke=IVORY, stroke_opacity=0.4)),
         "cell_won": Picture(24, 24, rect(1.5, 1.5, 21, 21, 4, fill="none", stroke=lighter(GOLD, 0.25), stroke_width=3)),
         "bowl": wheel.bowl(), "cone": wheel.cone(), "arms": wheel.arms(), "cap": wheel.cap(), "ball": wheel.ball(),
@@ -42,6 +44,15 @@ def frames():
 
 def frame(name):
     return f"Resources/{name}.png" if name.startswith("chip_") else f"RouletteCommon/{name}.png"
+
+
+def _history(width, height):
+    """A ruled strip. Its ends show which colour goes where."""
+    rows = (rect(6, 13 + HISTORY_ROW * row, width - 12, HISTORY_ROW, fill="#fff", opacity=0.045) for row in range(1, 13, 2))
+    marks = (rect(x - 11, y, 22, 3, 1.5, fill=colour) for y in (8, height - 11)
+             for x, colour in ((30, RED), (55, GREEN), (80, IVORY)))
+    ground = rect(5.5, 5.5, width - 11, height - 11, 12, fill="#000", opacity=0.45)
+    return Picture(width, height, panel(width, height).body, ground, *rows, *marks)
 
 
 def _rays(size):

@@ -8,9 +8,11 @@ SIZE = (636, 176)
 WINDOW = (216, 92)
 BIG_CELL = (106, 56)
 CLOSE_UP = 1.4
-ROW = 31
-LIST_HEIGHT = 4 * ROW
-MINI_CELL = (35, ROW)
+ROW = 29
+GAP = 2
+LIST_HEIGHT = 4 * (ROW + GAP)
+MINI_CELL = (33, ROW)
+ROW_WIDTH = 5 * MINI_CELL[0] + 4 * GAP
 SMALL_CELL = (98, ROW)
 FRAME_BORDER = 6
 
@@ -27,14 +29,13 @@ def panel(variant, position):
                   label("label_half", (53, 16), (96, 26), 22)),
         label("label_your_pick", (432, 151), (380, 30), 24),
         _list("listview_left_cells", 242, SMALL_CELL[0]),
-        _list("listview_center_cells", 345, 5 * MINI_CELL[0]),
+        _list("listview_center_cells", 346, ROW_WIDTH),
         _list("listview_right_cells", 525, SMALL_CELL[0]),
-        node("ListView", "listview_rows", size=(5 * MINI_CELL[0], ROW), direction="horizontal", touch=False,
+        node("ListView", "listview_rows", size=(ROW_WIDTH, ROW), direction="horizontal", itemsMargin=GAP, clip=False, touch=False,
              visible=False),
         _cell("small_cell", SMALL_CELL,
-              sliced("bg_cell", "cell", middle(SMALL_CELL), SMALL_CELL, FRAME_BORDER),
               node("Layout", "bg_cell_color", (3, 3), size=(SMALL_CELL[0] - 6, ROW - 6), visible=False)),
-        _cell("mini_cell", MINI_CELL, sliced("bg_cell", "cell", middle(MINI_CELL), MINI_CELL, FRAME_BORDER)))
+        _cell("mini_cell", MINI_CELL))
 
 
 def _close_up(variant, position):
@@ -55,11 +56,11 @@ def _big_cell(name, left, *content):
 
 
 def _list(name, left, width):
-    return node("ListView", name, (left, 12), size=(width, LIST_HEIGHT), direction="vertical", clip=True)
+    return node("ListView", name, (left, 12), size=(width, LIST_HEIGHT), direction="vertical", itemsMargin=GAP, clip=True)
 
 
 def _cell(name, size, *ground):
     return node("Layout", name, (0, 0), *ground,
                 sliced("bg_cell_highlight", "cell_won", middle(size), size, FRAME_BORDER, visible=False),
-                label("label_cell", middle(size), (size[0] - 8, size[1] - 4), 21, textColor=IVORY),
-                size=size, visible=False)
+                label("label_cell", middle(size), (size[0] - 8, size[1] - 2), 20, textColor=IVORY),
+                size=size, background="#ffffff26", visible=False)

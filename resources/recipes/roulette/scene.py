@@ -1,6 +1,6 @@
 """MainScene.csb. Positions are those of the betting view, on a screen of 640 by 976."""
 from . import controls, extra_result, grid, table, wheel
-from .nodes import button, centred, gold_button, label, middle, node, plate, sliced, sprite
+from .nodes import button, centred, gold_button, label, middle, node, plate, sprite
 
 SCREEN = (640, 976)
 WHEEL_Y = 666
@@ -33,7 +33,7 @@ def _container(variant, spots):
     home = WHEEL_Y + wheel.SIZE / 2 - (SPIN_TOP - SPIN_Y) / variant.spin_scale
     lift = size[1] / 2 - home
     return centred("table_container", (320, home), size,
-                   _history((8, WHEEL_Y + 20 + lift)), _wheel(variant, (320, WHEEL_Y + lift)),
+                   _history((8, WHEEL_Y + 18 + lift)), _wheel(variant, (320, WHEEL_Y + lift)),
                    _table_stand(variant, spots, TABLE_Y + lift), kind="Layout")
 
 
@@ -55,10 +55,10 @@ def _wheel(variant, position):
 
 def _history(position):
     """The game sets the numbers out about the strip's lower edge, so its picture is centred there."""
-    size = (controls.HISTORY[0], controls.HISTORY[1] - 16)
+    size = (controls.HISTORY[0], 13 * controls.HISTORY_ROW)
     return node("Node", "HistoryNode", position,
                 node("Node", "bg_history", (0, 0),
-                     sliced("history_panel", "panel", (size[0] / 2, 0), controls.HISTORY), size=size),
+                     sprite("history_panel", controls.frame("history"), (size[0] / 2, 0)), size=size),
                 size=size)
 
 

@@ -4,6 +4,7 @@ from kit.surfaces import felt
 from kit.svg import Picture, blur, circle, clip, group, linear, path, radial, rect, text
 
 from .grid import HEIGHT, NUMBERS_BOTTOM, OUTSIDE_ROW, WIDTH
+from .wheel import POLISH
 
 RAIL = 9
 WORDS_HEIGHT = 2 * OUTSIDE_ROW
@@ -20,7 +21,7 @@ def room(variant):
 
 def cloth(variant, grid):
     bed = (RAIL, RAIL, WIDTH - 2 * RAIL, HEIGHT - 2 * RAIL, 12)
-    wood = linear(lighter(WOOD, 0.22), WOOD, darker(WOOD, 0.35))
+    wood = linear(POLISH, WOOD, darker(WOOD, 0.35))
     return Picture(
         WIDTH, HEIGHT,
         rect(2, 3, WIDTH - 4, HEIGHT - 5, 19, fill="#000", opacity=0.6, filter=blur(1)),

@@ -1,5 +1,5 @@
 """The wheel seen from above, layer by layer: a bowl that stands still and the parts that turn in it."""
-from kit.palette import GOLD, IVORY, WOOD, brass, darker, lighter
+from kit.palette import GOLD, IVORY, WOOD, brass, darker, lighter, mix
 from kit.svg import Picture, blur, circle, group, linear, path, polar, radial, sector, shadow, stroke, text
 
 # Radii, from the outside in.
@@ -12,12 +12,13 @@ CONE = 101
 
 SIZE = 2 * (RIM + 5)
 BALL = 16
+POLISH = mix(WOOD, "#d9792b", 0.5)  # the wood where the light falls
 
 
 def bowl():
-    wood = radial((0.9, darker(WOOD, 0.3)), (0.96, lighter(WOOD, 0.2)), (1, darker(WOOD, 0.45)))
+    wood = radial((0.9, darker(WOOD, 0.3)), (0.96, POLISH), (1, darker(WOOD, 0.45)))
     track = radial((0.84, darker(WOOD, 0.7)), (0.93, darker(WOOD, 0.15)), (1, darker(WOOD, 0.65)))
-    light = linear((0, "#fff", 0.22), (0.4, "#fff", 0), (1, "#000", 0.3), start=(0.2, 0), end=(0.8, 1))
+    light = linear((0, "#ffd9a0", 0.2), (0.4, "#ffd9a0", 0), (1, "#000", 0.3), start=(0.2, 0), end=(0.8, 1))
     deflectors = (group(path(f"M0 {-NUMBERS - 11}l3.5 4.5l-3.5 4.5l-3.5 -4.5z", fill=brass()),
                         transform=f"rotate({angle + 22.5})") for angle in range(0, 360, 45))
     return _centred(
@@ -44,7 +45,7 @@ def pockets(variant):
 
 
 def cone():
-    wood = radial((0.2, lighter(WOOD, 0.32)), (0.75, lighter(WOOD, 0.08)), (1, darker(WOOD, 0.35)))
+    wood = radial((0.2, lighter(POLISH, 0.08)), (0.75, mix(WOOD, POLISH, 0.35)), (1, darker(WOOD, 0.35)))
     staves = (sector(0, 0, 20, CONE, angle, angle + 22.5, fill="#000", opacity=0.16) for angle in range(0, 360, 45))
     return _centred(
         CONE + 2, circle(0, 0, CONE, fill=wood), *staves,

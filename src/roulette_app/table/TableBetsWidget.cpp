@@ -52,10 +52,21 @@ void TableBetsWidget::updateBets(const Bets& bets) {
     }
 }
 
+void TableBetsWidget::removeBet(const std::string& betName) {
+    if (const auto stack = stacks_.extract(betName)) stack.mapped()->removeFromParent();
+    std::erase_if(dealt_, [&](const DealtChip& chip) { return chip.betName == betName; });
+}
+
 void TableBetsWidget::clearBets() {
     for (const auto& [name, stack] : stacks_) stack->removeFromParent();
     stacks_.clear();
     dealt_.clear();
+}
+
+int TableBetsWidget::levelOf(const std::string& betName) const {
+    // Stacks on cells of one size lie apart, so on a crowded table each level is still drawn in one go.
+    const kivra::Node* cell = cells_.getChildByName(betName);
+    return cell ? static_cast<int>(cell->getContentSize().width * cell->getContentSize().height) : 0;
 }
 
 ChipsStackLayer& TableBetsWidget::getChipLayer(const std::string& betName) {
@@ -64,7 +75,7 @@ ChipsStackLayer& TableBetsWidget::getChipLayer(const std::string& betName) {
         stack = kivra::create<ChipsStackLayer>(chipsValues_);
         stack->setName(betName);
         stack->setPosition(positionOf(betName));
-        node().addChild(stack);
+        node().addChild(stack, levelOf(betName));
     }
     return *stack;
 }

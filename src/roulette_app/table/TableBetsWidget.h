@@ -36,10 +36,13 @@ public:
     std::optional<DealtChip> undoBets();
     /// Sets the stacks of these bets to their amounts.
     void updateBets(const Bets& bets);
+    void removeBet(const std::string& betName);
     void clearBets();
 
 private:
     void findNodes(NodeBinder&) override {}
+    /// The z order of a bet's stack.
+    int levelOf(const std::string& betName) const;
     ChipsStackLayer& getChipLayer(const std::string& betName);
 
     const kivra::Node& cells_;

@@ -49,7 +49,7 @@ void TableWidget::reset() {
     SceneWidget::reset();
     enableView(false);
     disableHighlightWinning(false);
-    limits_.clear();
+    clearLimits();
     bets_->clearBets();
     flights_.clear();
     lastWinningBets_.clear();

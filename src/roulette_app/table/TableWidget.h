@@ -43,6 +43,7 @@ public:
     // Limits and chip values
 
     void setLimits(Money min, Money max) { limits_.set(min, max); }
+    void clearLimits() { limits_.clear(); }
     void highlightMinLimit() { limits_.pulseMin(); }
     void highlightMaxLimit() { limits_.pulseMax(); }
     void setStakesValues(const std::vector<int>& values) { bets_->setStakesValues(values); }
@@ -64,6 +65,7 @@ public:
     Bets getCurrentBets() const { return bets_->getCurrentBets(); }
     bool isNoMoreBets() const { return countTotalBet() <= 0; }
     void undoTableBets(const AnimationCallbacks& callbacks);
+    void removeChipStackLayerByName(const std::string& betName) { bets_->removeBet(betName); }
     void clearTableBets();
     void clearTableBetsWithAnimation(const AnimationCallbacks& callbacks);
 
@@ -84,15 +86,21 @@ protected:
     virtual bool onTouchBegan(const kivra::Touch& touch);
     virtual void onTouchMoved(const kivra::Touch& touch) { highlightSelectedItem(touch.location); }
     virtual void onTouchEnded(const kivra::Touch& touch);
+    /// Has the cells of the bet at that screen point lit, in place of any others.
+    void highlightSelectedItem(kivra::Vec2 point);
 
 private:
     void addBetTouchListener();
     /// Empty when there is no cell at that screen point.
     std::string getSelectedItemName(kivra::Vec2 point) const;
-    void highlightSelectedItem(kivra::Vec2 point);
     void localizeTableImage();
 
     Money countTotalBet() const { return calcTotalBet(getCurrentBets()); }
+    /// Whether one more chip would be too much, and whether the bets are too little. That limit then pulses.
+    bool isMaxLimitReached() { return limits_.warnIfAboveMax(countTotalBet() + betValue_); }
+    bool isMinLimitReached() { return limits_.warnIfBelowMin(countTotalBet()); }
+    /// Returns whether the bets are still below the minimum.
+    bool addBet(const std::string& betName);
     void dealChipWithAnimation(const std::string& betName);
     void retainChipsAnimation();
     void rebetChipsAnimation(const Bets& bets);

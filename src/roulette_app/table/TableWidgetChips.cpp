@@ -12,12 +12,16 @@ kivra::Action waitForGlide() {
 
 }  // namespace
 
-void TableWidget::dealChipWithAnimation(const std::string& betName) {
-    if (betValue_ <= 0 || limits_.warnIfAboveMax(countTotalBet() + betValue_)) return;
+bool TableWidget::addBet(const std::string& betName) {
     if (isNoMoreBets()) kivra::events().dispatch(event::kReadyToSpin);
     bets_->addBet(betName, betValue_);
     kivra::events().dispatch(event::kUpdateTotalBet);
-    limits_.warnIfBelowMin(countTotalBet());
+    return isMinLimitReached();
+}
+
+void TableWidget::dealChipWithAnimation(const std::string& betName) {
+    if (betValue_ <= 0 || isMaxLimitReached()) return;
+    addBet(betName);
     flights_.deal(makeStack(betValue_), betName, bets_->positionOf(betName),
                   [this, betName] { bets_->updateAddedBet(betName); });
 }

@@ -1,0 +1,131 @@
+// Whatever the server or the disk says, the player is never shown a wrong number and can always play on.
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "sandbox/server/Json.h"
+#include "tests/roulette_app/RouletteGame.h"
+
+namespace roulette_app {
+namespace {
+
+using table_server::Json;
+
+std::string gameAnswer(const std::string& state) {
+    return Json::object({{"GameResponce", state}, {"Balance", 5000}}).text();
+}
+
+TEST_F(RouletteGame, ASpinAnswerWithoutANumberOfTheWheelIsAnErrorAndNoSpin) {
+    table.open();
+    table.bet({"red_0"});
+    for (const std::string& answer :
+         {std::string(R"({"Balance": 5000})"), gameAnswer("[]"), gameAnswer("{"),
+          gameAnswer(R"({"RoundStarted": true})"), gameAnswer(R"({"RoundStarted": true, "Sector": "7"})"),
+          gameAnswer(R"({"RoundStarted": true, "Sector": 13})"),
+          gameAnswer(R"({"RoundStarted": true, "Sector": -2})")}) {
+        SCOPED_TRACE(answer);
+        server.answerNext("message", answer);
+        host.tap("btn_spin");
+        host.until("Game state is unavailable");
+        pressPopupButton("Cancel");
+        host.wait(1);
+        EXPECT_FALSE(host.shows("ball"));
+    }
+    table.spinTo(3);
+    EXPECT_THAT(table.history(), ElementsAre(3));
+}
+
+TEST_P(BothRoulettes, AfterARefusedSpinOrRebetTheTableTakesBetsAgain) {
+    server.setBalance(150);
+    table.open();
+    table.bet({"red_0", "odd_0"});
+    host.tap("btn_spin");
+    pressPopupButton("Cancel");
+    host.wait(0.5);
+    host.tap("btn_undo");
+    table.spinTo(2);
+    EXPECT_EQ(table.lastStakes(), (Stakes{{"red_0", 100}}));
+
+    host.tap("btn_rebet");
+    pressPopupButton("Cancel");
+    host.wait(1);
+    table.newGame();
+    server.setBalance(100);
+    table.bet({"black_0"});
+    table.spinTo(2);
+    EXPECT_EQ(server.balance(), 200);
+}
+
+TEST_F(RouletteGame, ASpinWhoseAnswerWasLostIsRestoredByTheRetry) {
+    table.open();
+    table.bet({"single_7"});
+    table.fixNumber(7);
+    server.cutOffNext("message");
+    host.tap("btn_spin");
+    pressPopupButton("Retry");
+    pressPopupButton("OK");
+    host.until("EndRound");
+    EXPECT_EQ(table.numberUnderBall(), 7);
+    EXPECT_THAT(table.history(), ElementsAre(7));
+    EXPECT_EQ(server.balance(), kOpeningBalance + 1100);
+}
+
+TEST_P(BothRoulettes, BetsOfUnknownNamesInAResultDoNotHoldTheRoundUp) {
+    table.open();
+    table.bet({"red_0"});
+    server.answerNext("message",
+                      gameAnswer(R"({"RoundStarted": true, "Sector": 3, "RoundWin": 2147483647, "Bets": [
+        {"Name": "lucky_9", "Value": 1, "WinAmount": 2147483647}, {"WinAmount": 5}, 7,
+        {"Name": "red_0", "Value": 100, "WinAmount": -2147483648}]})"));
+    server.answerNext("message", gameAnswer("{}"));
+    table.spin();
+    EXPECT_EQ(table.numberUnderBall(), 3);
+    table.newGame();
+    EXPECT_THAT(table.stacks(), IsEmpty());
+}
+
+TEST_P(BothRoulettes, WithoutAUsableBetLayoutARoundIsSettledWithoutASpin) {
+    for (const char* bets : {"{}", R"({"zero_0": [0], "single_1": [1, 99, -5, "x"], "lucky_0": [3]})"}) {
+        SCOPED_TRACE(bets);
+        const std::string rest =
+            server.post("/configurations", fmt::format(R"([{{"ID": "CASINO/SPORT/SANDBOX/BINDINGS"}},
+            {{"ID": "CASINO/SPORT/SANDBOX/AN/{}/CONFIG"}}])",
+                                                       GetParam()));
+        server.answerNext("configurations",
+                          fmt::format(R"([{{"Id": "CASINO/FC/RGL/GTID/{}/GL", "C": {{"Bets": {}}}}}, {})",
+                                      GetParam(), bets, rest.substr(1)));
+        table.open();
+        table.bet({"single_1"});
+        table.spinTo(1);
+        EXPECT_FALSE(host.shows("ball"));
+        EXPECT_THAT(table.totalWin(), HasSubstr(std::to_string(table.highestNumber())));
+        table.newGame();
+        host.wait(6);
+        EXPECT_FALSE(host.shows("ExtraResultNode"));
+    }
+}
+
+TEST_F(RouletteGame, WithFewerThanFiveChipsTheWheelCanStillBeWatched) {
+    server.answerNext("join",
+                      R"({"Balance": 5000, "Limits": {"MinBet": 10, "MaxBet": 900, "BetsArray": [10, 20]}})");
+    table.open();
+    table.bet({"red_0"});
+    EXPECT_THAT(table.stacks(), IsEmpty());
+    table.spinTo(8);
+    EXPECT_EQ(table.numberUnderBall(), 8);
+}
+
+TEST_F(RouletteGame, AStoredHistoryOfGarbageKeepsOnlyItsNumbers) {
+    host.kill();
+    std::ofstream(host.dataFolder() + "UserDefault.plist")
+        << "<plist><dict><key>playerRouletteHistory</key>"
+           "<string> 4 x 99999999999999999999 -3 1.5 7seven\n\t0 </string></dict></plist>";
+    host.restart();
+    table.open();
+    table.spinTo(8);
+    EXPECT_THAT(table.history(), ElementsAre(4, 0, 8));
+}
+
+}  // namespace
+}  // namespace roulette_app
