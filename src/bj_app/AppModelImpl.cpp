@@ -164,8 +164,9 @@ void AppModelImpl::showError(const common::ErrorState& error) {
 }
 
 void AppModelImpl::onRegulationAborted() {
+    // When it was the finish that was held, this brings the result's buttons.
     showError({});
-    provideNewGame();
+    TableModel::onRegulationAborted();
 }
 
 // The view

@@ -168,6 +168,12 @@ void TableModel::onGameError(const common::ErrorState& error) {
     fail(error);
 }
 
+void TableModel::onRegulationAborted() {
+    if (!seated_) return;
+    enableUI(true);
+    provideNewGame();
+}
+
 void TableModel::fail(const common::ErrorState& error) {
     showError(error);
     updateGameAppState(EGameAppState::Idle);

@@ -50,7 +50,7 @@ public:
     void onPopupActionRelogin() override;
     void onRegulationError(const common::ErrorState& error) override { fail(error); }
     /// The held message will never be answered, so the player must be given something else to do.
-    virtual void onRegulationAborted() { provideNewGame(); }
+    virtual void onRegulationAborted();
     void onConnectionError(const common::ErrorState& error) override { fail(error); }
     sport_service::ISportDataClient* getSportDataClient() override { return this; }
 
