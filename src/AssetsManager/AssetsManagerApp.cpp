@@ -25,7 +25,9 @@ void AssetsManagerApp::releaseHandeler(const AssetsManagerHandler& handler) {
 }
 
 void AssetsManagerApp::onAssetsUpdateRequest(const AssetsUpdateRequest& request) {
-    queue_.push_back({std::make_shared<AssetsManagerHandler>(*this, request), request.priority});
+    const auto handler = std::make_shared<AssetsManagerHandler>(request);
+    handler->init(this);
+    queue_.push_back({handler, request.priority});
     sortQueue();
     processQueue();
 }

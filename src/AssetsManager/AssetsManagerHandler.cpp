@@ -2,6 +2,7 @@
 
 #include "AssetsManager/AssetsManagerApp.h"
 #include "common/files/FileHelper.h"
+#include "contract/Assertion.h"
 #include "engine/files/Files.h"
 
 namespace assets_manager {
@@ -19,13 +20,19 @@ AssetsUpdateStatus statusOf(EventCode code) {
 
 }  // namespace
 
-AssetsManagerHandler::AssetsManagerHandler(AssetsManagerApp& app, const AssetsUpdateRequest& request)
-    : app_(app),
-      request_(request),
+AssetsManagerHandler::AssetsManagerHandler(const AssetsUpdateRequest& request)
+    : request_(request),
       storagePath_(combinePaths({request.writableRoot, request.storageSubFolder, request.packageFolder})) {}
 
+bool AssetsManagerHandler::init(AssetsManagerApp* app) {
+    if (!common::verify(app)) return false;
+    if (!common::verify(!app_)) return false;
+    app_ = app;
+    return true;
+}
+
 void AssetsManagerHandler::assetsProcess() {
-    if (manager_) return;
+    if (manager_ || !app_) return;
     const bool knownType = request_.type == RequestType::Update || request_.type == RequestType::Check;
     if (!knownType || storagePath_.empty()) return report(statusOf(EventCode::InvalidRequest));
 
@@ -36,7 +43,8 @@ void AssetsManagerHandler::assetsProcess() {
                           .skipVersionCheck = request_.skipVersionCheck,
                           .skipDigestCheck = request_.skipDigestCheck});
     setPaused(paused_);
-    listener_.emplace(manager_, [this](const kivra::EventAssetsManagerEx& event) { onAssetsEvent(event); });
+    listener_ = kivra::EventListenerAssetsManagerEx::create(
+        manager_, [this](const auto& event) { onAssetsEvent(event); });
     listener_->listen(kListenerPriority);
     request_.type == RequestType::Update ? manager_->update() : manager_->checkUpdate();
 }
@@ -72,8 +80,8 @@ void AssetsManagerHandler::report(AssetsUpdateStatus status) {
     status.requesterAppName = request_.senderName;
     status.type = request_.type;
     const bool isFinal = endsRequest(status.code, status.type);
-    app_.sendUpdateStatus(std::move(status));
-    if (isFinal) app_.releaseHandeler(*this);
+    app_->sendUpdateStatus(std::move(status));
+    if (isFinal) app_->releaseHandeler(*this);
 }
 
 }  // namespace assets_manager

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "AssetsManager/update/AssetsManagerEx.h"
@@ -15,12 +15,15 @@ class AssetsManagerApp;
 /// for the requester. After the final one it has the service release it.
 class AssetsManagerHandler {
 public:
-    AssetsManagerHandler(AssetsManagerApp& app, const AssetsUpdateRequest& request);
+    explicit AssetsManagerHandler(const AssetsUpdateRequest& request);
+
+    /// False without a service, and when it has one already.
+    bool init(AssetsManagerApp* app);
 
     const std::string& requestKey() const { return request_.requestKey; }
     const std::string& storagePath() const { return storagePath_; }
 
-    /// Starts the work, once.
+    /// Starts the work, once, and only after `init`.
     void assetsProcess();
     /// A pause that comes before the start holds from the start.
     void pause() { setPaused(true); }
@@ -32,12 +35,12 @@ private:
     void onAssetsEvent(const kivra::EventAssetsManagerEx& event);
     void report(AssetsUpdateStatus status);
 
-    AssetsManagerApp& app_;
+    AssetsManagerApp* app_ = nullptr;
     AssetsUpdateRequest request_;
     std::string storagePath_;
     bool paused_ = false;
     ::kivra::Ptr<kivra::AssetsManagerEx> manager_;
-    std::optional<kivra::EventListenerAssetsManagerEx> listener_;
+    std::unique_ptr<kivra::EventListenerAssetsManagerEx> listener_;
 };
 
 }  // namespace assets_manager

@@ -107,8 +107,9 @@ TEST_F(UpdateThreadTest, EndingTheFrameworkEndsARunningAndAPausedUpdate) {
 
 TEST_F(UpdateThreadTest, AManagerDestroyedInMidTransferReportsNothingMore) {
     auto manager = AssetsManagerEx::create(packagedManifest(), storage());
-    kivra::EventListenerAssetsManagerEx listener(manager, [&](const auto&) { EXPECT_TRUE(manager); });
-    listener.listen(1);
+    const auto listener =
+        kivra::EventListenerAssetsManagerEx::create(manager, [&](const auto&) { EXPECT_TRUE(manager); });
+    listener->listen(1);
     manager->update();
     awaitTransfer(storage() + "file19");
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "AssetsManager/download/FileDownload.h"
+#include "AssetsManager/download/FileDescriptor.h"
 #include "engine/base/Scheduler.h"
 #include "engine/files/Files.h"
 
@@ -20,6 +20,19 @@ bool hasPartialFile(const DownloadUnits::value_type& entry) {
 }
 
 }  // namespace
+
+/// A caller's buffer, and how much of it is filled.
+struct Downloader::StreamData {
+    std::span<char> buffer;
+    std::size_t offset = 0;
+
+    /// False when the bytes do not fit.
+    bool bufferWriteFunc(std::string_view bytes) {
+        if (bytes.size() > buffer.size() - offset) return false;
+        offset += bytes.copy(buffer.data() + offset, bytes.size());
+        return true;
+    }
+};
 
 template <class Callback, class... Args>
 void Downloader::post(Callback Callbacks::*callback, Args... args) {
@@ -84,12 +97,11 @@ void Downloader::downloadToBufferAsync(const std::string& url, std::span<char> b
 
 void Downloader::downloadToBufferSync(const std::string& url, std::span<char> buffer,
                                       const std::string& customId) {
-    std::size_t filled = 0;
+    StreamData stream{buffer};
     Transfer transfer(url, connectionTimeout_, [&](std::string_view bytes) {
-        if (bytes.size() > buffer.size() - filled) return false;
-        filled += bytes.copy(buffer.data() + filled, bytes.size());
+        if (!stream.bufferWriteFunc(bytes)) return false;
         const double total = std::max<std::int64_t>(transfer.contentLength(), 0);
-        post(&Callbacks::progress, total, static_cast<double>(filled), url, customId);
+        notifyProgress({customId, url, static_cast<double>(stream.offset), total});
         return true;
     });
     connect().run(transfer);
@@ -98,10 +110,9 @@ void Downloader::downloadToBufferSync(const std::string& url, std::span<char> bu
 }
 
 std::int64_t Downloader::getContentSize(const std::string& url) const {
+    Connections connections = connect();
     Transfer header(url, connectionTimeout_);
-    header.askForHeaderOnly();
-    connect().run(header);
-    return header.result() == CURLE_OK ? header.contentLength() : -1;
+    return prepareHeader(connections, header) ? header.contentLength() : -1;
 }
 
 std::string Downloader::getFileNameFromUrl(const std::string& url) {
@@ -118,7 +129,8 @@ Connections Downloader::connect() const {
     return {kGroupSize, stop_.get_token()};
 }
 
-std::unique_ptr<FileDownload> Downloader::prepareDownload(const DownloadUnit& unit, bool resume) {
+std::unique_ptr<Downloader::FileDescriptor> Downloader::prepareDownload(const DownloadUnit& unit,
+                                                                        bool resume) {
     const auto refuse = [&](ErrorCode code, std::string message) {
         notifyError({code, std::move(message), unit.customId});
         return nullptr;
@@ -126,11 +138,9 @@ std::unique_ptr<FileDownload> Downloader::prepareDownload(const DownloadUnit& un
     if (unit.storagePath.find_first_of(kSeparators) == std::string::npos) {
         return refuse(ErrorCode::InvalidUrl, "Invalid url or filename not exist error: " + unit.srcUrl);
     }
-    auto download = std::make_unique<FileDownload>(
+    auto download = std::make_unique<FileDescriptor>(
         unit, resume ? PartialFile::Start::Continue : PartialFile::Start::Afresh, connectionTimeout_,
-        [this, &unit](double total, double downloaded) {
-            post(&Callbacks::progress, total, downloaded, unit.srcUrl, unit.customId);
-        });
+        [this](const ProgressData& data) { notifyProgress(data); });
     if (const int error = download->file().openError()) {
         const std::string path = PartialFile::temporaryPathOf(unit.storagePath);
         return refuse(ErrorCode::CreateFile, fmt::format("Can not create file {}: errno {}", path, error));
@@ -141,31 +151,35 @@ std::unique_ptr<FileDownload> Downloader::prepareDownload(const DownloadUnit& un
     return download;
 }
 
+bool Downloader::prepareHeader(Connections& connections, Transfer& transfer) {
+    transfer.askForHeaderOnly();
+    connections.run(transfer);
+    return transfer.result() == CURLE_OK;
+}
+
 bool Downloader::supportsResuming(Connections& connections, const DownloadUnits& units) const {
     if (units.empty()) return false;
     // The first file may be empty or missing, so ask about one that has arrived in part.
     const auto partial = std::ranges::find_if(units, hasPartialFile);
     Transfer probe((partial == units.end() ? units.begin() : partial)->second.srcUrl, connectionTimeout_);
-    probe.askForHeaderOnly();
     probe.askForFirstByte();
-    connections.run(probe);
     // No answer is no reason to empty the partial files: one whose range is refused starts afresh by itself.
-    return probe.result() != CURLE_OK || probe.status() == kPartialContent;
+    return !prepareHeader(connections, probe) || probe.status() == kPartialContent;
 }
 
 void Downloader::groupBatchDownload(Connections& connections, const Group& group) {
-    std::vector<FileDownload*> due;
+    std::vector<FileDescriptor*> due;
     for (const auto& download : group) due.push_back(download.get());
     while (!due.empty()) {
         runTransfers(connections, due);
-        std::erase_if(due, [](FileDownload* download) { return !download->review(); });
+        std::erase_if(due, [](FileDescriptor* download) { return !download->review(); });
     }
     for (const auto& download : group) finishBatchFile(*download);
 }
 
-void Downloader::runTransfers(Connections& connections, const std::vector<FileDownload*>& downloads) {
+void Downloader::runTransfers(Connections& connections, const std::vector<FileDescriptor*>& downloads) {
     std::vector<Transfer*> transfers;
-    for (FileDownload* download : downloads) transfers.push_back(&download->transfer());
+    for (FileDescriptor* download : downloads) transfers.push_back(&download->transfer());
     if (const CURLMcode code = connections.run(transfers)) {
         const std::string reason = curl_multi_strerror(code);
         notifyError({.code = ErrorCode::CurlMulti,
@@ -174,7 +188,7 @@ void Downloader::runTransfers(Connections& connections, const std::vector<FileDo
     }
 }
 
-void Downloader::finishBatchFile(FileDownload& download) {
+void Downloader::finishBatchFile(FileDescriptor& download) {
     const DownloadUnit& unit = download.unit();
     if (download.commit()) {
         post(&Callbacks::success, unit.srcUrl, unit.storagePath, unit.customId);
@@ -200,6 +214,10 @@ bool Downloader::checkForPause() {
     std::unique_lock lock(pauseMutex_);
     pauseEnded_.wait(lock, [this] { return !paused_; });
     return !stop_.stop_requested();
+}
+
+void Downloader::notifyProgress(const ProgressData& data) {
+    post(&Callbacks::progress, data.total, data.downloaded, data.url, data.customId);
 }
 
 void Downloader::notifyError(Error error) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <list>
@@ -17,7 +18,7 @@
 namespace assets_manager::kivra {
 
 class Connections;
-class FileDownload;
+class Transfer;
 
 /// Fetches files over http and https. A file succeeds once it is whole, matches its digest and has taken its
 /// name. Reports reach the callbacks on the main thread, at a later frame.
@@ -81,15 +82,28 @@ public:
     void resume() { setPaused(false); }
 
 private:
-    using Group = std::vector<std::unique_ptr<FileDownload>>;
+    class FileDescriptor;
+    struct StreamData;
+
+    /// Both counts include what was there before a resumption. The total is 0 while unknown.
+    struct ProgressData {
+        std::string customId;
+        std::string url;
+        double downloaded = 0;
+        double total = 0;
+    };
+
+    using Group = std::vector<std::unique_ptr<FileDescriptor>>;
 
     void runAsync(std::function<void()> work);
     Connections connect() const;
-    std::unique_ptr<FileDownload> prepareDownload(const DownloadUnit& unit, bool resume);
+    std::unique_ptr<FileDescriptor> prepareDownload(const DownloadUnit& unit, bool resume);
+    /// Runs the transfer for its header alone, and tells whether it succeeded.
+    static bool prepareHeader(Connections& connections, Transfer& transfer);
     bool supportsResuming(Connections& connections, const DownloadUnits& units) const;
     void groupBatchDownload(Connections& connections, const Group& group);
-    void runTransfers(Connections& connections, const std::vector<FileDownload*>& downloads);
-    void finishBatchFile(FileDownload& download);
+    void runTransfers(Connections& connections, const std::vector<FileDescriptor*>& downloads);
+    void finishBatchFile(FileDescriptor& download);
 
     void setPaused(bool paused);
     /// Waits while paused. False once the downloader is being destroyed.
@@ -97,6 +111,7 @@ private:
 
     template <class Callback, class... Args>
     void post(Callback Callbacks::*callback, Args... args);
+    void notifyProgress(const ProgressData& data);
     void notifyError(Error error);
     void notifyEasyError(int easyCode, const std::string& customId);
 

@@ -33,17 +33,19 @@ class EventListenerAssetsManagerEx {
 public:
     using Callback = std::function<void(const EventAssetsManagerEx&)>;
 
-    EventListenerAssetsManagerEx(const AssetsManagerEx* manager, Callback callback)
-        : manager_(manager), callback_(std::move(callback)) {}
+    static std::unique_ptr<EventListenerAssetsManagerEx> create(const AssetsManagerEx* manager,
+                                                                Callback callback);
+    /// Gives it its manager and its callback, for the next `listen`.
+    void init(const AssetsManagerEx* manager, Callback callback);
 
     /// A like listener that is not listening yet.
-    EventListenerAssetsManagerEx clone() const { return {manager_, callback_}; }
+    std::unique_ptr<EventListenerAssetsManagerEx> clone() const { return create(manager_, callback_); }
     bool checkAvailable() const { return manager_ && callback_; }
     /// False when it lacks its manager or its callback.
     bool listen(int priority);
 
 private:
-    const AssetsManagerEx* manager_;
+    const AssetsManagerEx* manager_ = nullptr;
     Callback callback_;
     ::kivra::Connection connection_;
 };

@@ -2,21 +2,20 @@
 
 #include <functional>
 
-#include "AssetsManager/download/DownloadUnit.h"
+#include "AssetsManager/download/Downloader.h"
 #include "AssetsManager/download/PartialFile.h"
 #include "AssetsManager/download/Transfer.h"
 
 namespace assets_manager::kivra {
 
 /// A transfer and the partial file that it fills.
-class FileDownload {
+class Downloader::FileDescriptor {
 public:
-    /// Both counts include what was there before a resumption. The total is 0 while unknown.
-    using Progress = std::function<void(double total, double downloaded)>;
+    using Progress = std::function<void(const ProgressData&)>;
 
     /// The unit must outlive it.
-    FileDownload(const DownloadUnit& unit, PartialFile::Start start, int connectionTimeout,
-                 Progress progress);
+    FileDescriptor(const DownloadUnit& unit, PartialFile::Start start, int connectionTimeout,
+                   Progress progress);
 
     const DownloadUnit& unit() const { return unit_; }
     PartialFile& file() { return file_; }
@@ -31,7 +30,7 @@ public:
 private:
     enum class Verdict { Incomplete, Corrupt, Sound };
 
-    bool receive(std::string_view bytes);
+    bool fileWriteFunc(std::string_view bytes);
     Verdict judge() const;
 
     const DownloadUnit& unit_;

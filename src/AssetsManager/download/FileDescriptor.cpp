@@ -1,4 +1,4 @@
-#include "AssetsManager/download/FileDownload.h"
+#include "AssetsManager/download/FileDescriptor.h"
 
 #include "common/text/Utils.h"
 
@@ -13,16 +13,17 @@ bool isDigest(const std::string& md5) {
 
 }  // namespace
 
-FileDownload::FileDownload(const DownloadUnit& unit, PartialFile::Start start, int connectionTimeout,
-                           Progress progress)
+Downloader::FileDescriptor::FileDescriptor(const DownloadUnit& unit, PartialFile::Start start,
+                                           int connectionTimeout, Progress progress)
     : unit_(unit),
       file_(unit.storagePath, start),
-      transfer_(unit.srcUrl, connectionTimeout, [this](std::string_view bytes) { return receive(bytes); }),
+      transfer_(unit.srcUrl, connectionTimeout,
+                [this](std::string_view bytes) { return fileWriteFunc(bytes); }),
       progress_(std::move(progress)) {
     transfer_.askFrom(resumedAt_);
 }
 
-bool FileDownload::review() {
+bool Downloader::FileDescriptor::review() {
     verdict_ = judge();
     if (verdict_ == Verdict::Sound) file_.startSync();
     if (verdict_ != Verdict::Corrupt || resumedAt_ == 0 || !file_.truncate()) return false;
@@ -31,20 +32,22 @@ bool FileDownload::review() {
     return true;
 }
 
-bool FileDownload::commit() {
+bool Downloader::FileDescriptor::commit() {
     if (verdict_ == Verdict::Corrupt) file_.discard();
     return verdict_ == Verdict::Sound && file_.commit();
 }
 
-bool FileDownload::receive(std::string_view bytes) {
+bool Downloader::FileDescriptor::fileWriteFunc(std::string_view bytes) {
     if (!file_.append(bytes)) return false;
     const auto remainder = static_cast<double>(transfer_.contentLength());
-    progress_(remainder < 0 ? 0 : static_cast<double>(resumedAt_) + remainder,
-              static_cast<double>(file_.size()));
+    progress_({.customId = unit_.customId,
+               .url = unit_.srcUrl,
+               .downloaded = static_cast<double>(file_.size()),
+               .total = remainder < 0 ? 0 : static_cast<double>(resumedAt_) + remainder});
     return true;
 }
 
-FileDownload::Verdict FileDownload::judge() const {
+Downloader::FileDescriptor::Verdict Downloader::FileDescriptor::judge() const {
     // A refused range may mean that nothing was missing, which only a digest can tell.
     const bool rangeRefused =
         transfer_.result() == CURLE_RANGE_ERROR || transfer_.status() == kRangeNotSatisfiable;
