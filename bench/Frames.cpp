@@ -57,47 +57,48 @@ private:
     std::vector<Call> calls_;
 };
 
-/// Reading a pixel back waits until the driver has really drawn the frame.
 double secondsUntilDrawn(SDL_Renderer* renderer, const std::function<void()>& draw) {
     return secondsOf([&] {
         draw();
-        const SDL_Rect corner{0, 0, 1, 1};
-        kivra::Color pixel;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+        awaitDrawing(renderer);
     });
-}
-
-bool runFrame() {
-    director().step(kivra::kFrameSeconds);
-    return director().drawIfChanged();
 }
 
 }  // namespace
 
-void reportMovingFrames(Report& report, const std::string& what, int frames) {
+void awaitDrawing(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    kivra::Color pixel;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+bool drawFrame() {
+    director().step(kivra::kFrameSeconds);
+    return director().drawIfChanged();
+}
+
+void FrameMeter::runFrame() {
     SDL_Renderer* renderer = director().getView()->getRenderer().getHandle();
-    std::vector<double> ours;
-    std::vector<double> bare;
-    size_t drawCalls = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        bool drawn = false;
-        const double seconds = secondsUntilDrawn(renderer, [&] { drawn = runFrame(); });
-        if (!drawn) continue;
-        const ReadyList list(director().getDrawList());
-        ours.push_back(seconds);
-        bare.push_back(secondsUntilDrawn(renderer, [&] { list.present(renderer); }));
-        drawCalls = std::max(drawCalls, director().getDrawList().getBatches().size());
-    }
-    if (ours.empty()) return report.fail(what + ": nothing moved");
-    report.ratio(what + ": a frame", {median(ours), median(bare)}, kMostFrameRatio);
-    report.limit(what + ": draw calls", static_cast<double>(drawCalls), kMostDrawCalls);
+    bool drawn = false;
+    const double seconds = secondsUntilDrawn(renderer, [&] { drawn = drawFrame(); });
+    if (!drawn) return;
+    const ReadyList list(director().getDrawList());
+    ours_.push_back(seconds);
+    bare_.push_back(secondsUntilDrawn(renderer, [&] { list.present(renderer); }));
+    mostDrawCalls_ = std::max(mostDrawCalls_, director().getDrawList().getBatches().size());
+}
+
+void FrameMeter::report(Report& report, const std::string& what) const {
+    if (ours_.empty()) return report.fail(what + ": nothing moved");
+    report.ratio(what + ": a frame", {median(ours_), median(bare_)}, kMostFrameRatio);
+    report.limit(what + ": draw calls", static_cast<double>(mostDrawCalls_), kMostDrawCalls);
 }
 
 void reportRest(Report& report, const std::string& what) {
-    runFrame();
+    drawFrame();
     int drawn = 0;
     const size_t allocations = allocationsOf([&] {
-        for (int frame = 0; frame < kFramesAtRest; ++frame) drawn += runFrame();
+        for (int frame = 0; frame < kFramesAtRest; ++frame) drawn += drawFrame();
     });
     report.limit(what + ": frames drawn", drawn, 0);
     report.limit(what + ": allocations", static_cast<double>(allocations), 0);

@@ -2,14 +2,33 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "bench/Report.h"
 
+struct SDL_Renderer;
+
 namespace bench {
 
-/// Runs and draws `frames` frames of a moving scene. Reports their time against SDL drawing the same quads
-/// from a ready list, and the most draw calls that one of them took.
-void reportMovingFrames(Report& report, const std::string& what, int frames);
+/// Waits until the driver has really drawn the frame, by reading a pixel back.
+void awaitDrawing(SDL_Renderer* renderer);
+
+/// Runs one frame as the window's loop does, and tells whether it was drawn.
+bool drawFrame();
+
+/// Times the frames of a moving scene, each against SDL drawing the same quads from a ready list.
+class FrameMeter {
+public:
+    /// A frame in which nothing has changed does not count.
+    void runFrame();
+    /// The median times, and the most draw calls that a frame took.
+    void report(Report& report, const std::string& what) const;
+
+private:
+    std::vector<double> ours_;
+    std::vector<double> bare_;
+    size_t mostDrawCalls_ = 0;
+};
 
 /// Runs ten seconds of a scene at rest, and reports the frames drawn and the allocations made.
 void reportRest(Report& report, const std::string& what);

@@ -1,7 +1,12 @@
 #include "bench/Measures.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -10,17 +15,29 @@ thread_local size_t allocations = 0;
 
 }  // namespace
 
-// The other forms of these operators end in the ones here.
-void* operator new(size_t size) {
+// These stand in for the C library's, for `operator new` and every loaded library too.
+extern "C" {
+
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* memory, size_t size);
+
+void* malloc(size_t size) noexcept {
     ++allocations;
-    void* memory = std::malloc(std::max<size_t>(size, 1));
-    if (!memory) std::abort();
-    return memory;
+    return __libc_malloc(size);
 }
 
-void operator delete(void* memory) noexcept {
-    std::free(memory);
+void* calloc(size_t count, size_t size) noexcept {
+    ++allocations;
+    return __libc_calloc(count, size);
 }
+
+void* realloc(void* memory, size_t size) noexcept {
+    ++allocations;
+    return __libc_realloc(memory, size);
+}
+
+}  // extern "C"
 
 namespace bench {
 
@@ -37,13 +54,36 @@ double median(std::vector<double> samples) {
 }
 
 Comparison compare(int rounds, const std::function<void()>& work, const std::function<void()>& floor) {
+    return compareMeasures(
+        rounds, [&] { return secondsOf(work); }, [&] { return secondsOf(floor); });
+}
+
+Comparison compareMeasures(int rounds, const std::function<double()>& work,
+                           const std::function<double()>& floor) {
     std::vector<double> workTimes;
     std::vector<double> floorTimes;
     for (int round = 0; round < rounds; ++round) {
-        workTimes.push_back(secondsOf(work));
-        floorTimes.push_back(secondsOf(floor));
+        workTimes.push_back(work());
+        floorTimes.push_back(floor());
+        if (std::isnan(workTimes.back() + floorTimes.back())) return {NAN, NAN};
     }
     return {median(std::move(workTimes)), median(std::move(floorTimes))};
+}
+
+double measuredApart(const std::function<double()>& measure) {
+    double result = NAN;
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) return result;
+    const pid_t child = fork();
+    if (child == 0) {
+        result = measure();
+        std::_Exit(write(channel[1], &result, sizeof result) == sizeof result ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(channel[1]);
+    if (read(channel[0], &result, sizeof result) != sizeof result) result = NAN;
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return result;
 }
 
 size_t allocationsOf(const std::function<void()>& work) {

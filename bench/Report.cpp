@@ -39,6 +39,12 @@ void Report::limit(std::string_view what, double measured, double most, std::str
     printRow(what, amountText(measured, unit), "", "", amountText(most, unit), verdict(measured <= most));
 }
 
+void Report::amount(std::string_view what, double measured, double floor, double most,
+                    std::string_view unit) {
+    printRow(what, amountText(measured, unit), amountText(floor, unit), "", amountText(most, unit),
+             verdict(measured <= most));
+}
+
 void Report::fail(std::string_view what) {
     printRow(what, "failed", "", "", "", verdict(false));
 }

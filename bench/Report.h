@@ -15,6 +15,9 @@ public:
     void ratio(std::string_view what, Comparison times, double mostRatio);
     /// An amount that may be `most`.
     void limit(std::string_view what, double measured, double most, std::string_view unit = {});
+    /// The same, beside its floor.
+    void amount(std::string_view what, double measured, double floor, double most,
+                std::string_view unit = {});
     /// Something that could not be measured, which counts as a miss.
     void fail(std::string_view what);
 

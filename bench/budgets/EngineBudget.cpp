@@ -40,7 +40,9 @@ void addCrowd(test::Stage& stage) {
 const bench::Budget budget("engine", [](bench::Report& report) {
     test::Stage stage;
     addCrowd(stage);
-    bench::reportMovingFrames(report, "300 moving sprites and labels", kSecondsMoving * 60);
+    bench::FrameMeter meter;
+    for (int frame = 0; frame < kSecondsMoving * 60; ++frame) meter.runFrame();
+    meter.report(report, "300 moving sprites and labels");
     bench::reportRest(report, "the same at rest");
 });
 
