@@ -33,9 +33,16 @@ std::string asAbsoluteFolder(std::string_view folder) {
     return (fs::absolute(folder, ignored) / "").lexically_normal();
 }
 
-bool isFile(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+bool isFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// As std::filesystem joins them, but without taking them apart: every label looks its font up.
+std::string join(std::string folder, std::string_view name) {
+    if (name.starts_with('/')) return std::string(name);
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder.append(name);
 }
 
 /// An open file descriptor, closed with the object.
@@ -115,8 +122,7 @@ std::string find(std::string_view name) {
     Folders current = currentFolders();
     current.searchPaths.emplace_back();
     for (const auto& searchPath : current.searchPaths) {
-        // An absolute part replaces all that stands before it.
-        const auto candidate = fs::path(current.resources) / searchPath / name;
+        std::string candidate = join(join(current.resources, searchPath), name);
         if (isFile(candidate)) return candidate;
     }
     return {};

@@ -1,31 +1,10 @@
 #include "tests/AssetsManager/UpdateFixture.h"
 
-#include <sys/stat.h>
-#include <zip.h>
-
 #include <filesystem>
 
 #include "engine/files/Files.h"
-#include "tests/support/TempFolder.h"
 
 namespace assets_manager {
-
-std::string zipOf(const Files& entries) {
-    constexpr int kMadeOnUnix = 3 << 8;
-    const test_support::TempFolder folder;
-    const std::string path = folder.path() + "archive";
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, content] : entries) {
-        const zip_fileinfo info{.external_fa = name.ends_with(".link") ? (S_IFLNK | 0777ul) << 16 : 0};
-        zipOpenNewFileInZip4(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                             Z_NO_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                             kMadeOnUnix, 0);
-        zipWriteInFileInZip(zip, content.data(), content.size());
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    return ::kivra::files::read(path);
-}
 
 void UpdateFixture::ship(const std::string& version, const Files& files) {
     stage.writeFile("common/package/project.manifest", server.manifestOf(version, files));

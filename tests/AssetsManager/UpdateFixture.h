@@ -8,14 +8,13 @@
 #include "contract/UpdateMessages.h"
 #include "tests/framework/Framework.h"
 #include "tests/support/UpdateServer.h"
+#include "tests/support/Zip.h"
 
 namespace assets_manager {
 
 using test_support::Files;
+using test_support::zipOf;
 using Manner = test_support::UpdateServer::Manner;
-
-/// The bytes of a zip file. An entry named "*.link" is marked as a symbolic link to its content.
-std::string zipOf(const Files& entries);
 
 /// The update service in the real framework, a server, and an app that asks for updates of one package.
 class UpdateFixture : public testing::Test {

@@ -1,0 +1,40 @@
+// The zip files of an update. An input is an object: the "entries" to pack, as {name: content}, and the
+// "damage" done to the archive afterwards, as [{"at": offset from the end, "bytes": text}].
+
+#include "AssetsManager/update/Archive.h"
+
+#include "engine/files/Files.h"
+#include "tests/fuzz/support/Package.h"
+#include "tests/fuzz/support/Target.h"
+#include "tests/support/Zip.h"
+
+namespace fuzz {
+namespace {
+
+constexpr char kPlace[] = "packs/pack.zip";
+
+std::string archiveOf(const json::Value& input) {
+    test_support::Files entries;
+    if (const json::Value* given = json::find(input, "entries")) {
+        for (const auto& [name, content] : json::members(*given)) entries[textOf(name)] = textOf(content);
+    }
+    std::string archive = test_support::zipOf(entries);
+    for (const json::Value& damage : json::elements(input, "damage")) {
+        const std::string bytes = textOf(damage, "bytes");
+        const std::size_t fromEnd = json::get<unsigned>(damage, "at").value_or(0) % (archive.size() + 1);
+        archive.replace(archive.size() - fromEnd, bytes.size(), bytes);
+    }
+    return archive;
+}
+
+}  // namespace
+
+void run(std::string_view input) {
+    const Package package;
+    const auto& storage = package.storage();
+    kivra::files::write(storage.folder() + kPlace, archiveOf(parse(input)));
+    assets_manager::kivra::decompress(storage, kPlace);
+    require(!kivra::files::exists(storage.manifestFile()) && !kivra::files::exists(storage.markerFile()));
+}
+
+}  // namespace fuzz
