@@ -59,7 +59,9 @@ void Gate::answer(int question, bool allowed) {
     if (!asked) return;
     // A link such as "mailto:" would fail to load, and take the page with it.
     const std::string url = urlOf(asked.mapped().get());
-    decide(asked.mapped().get(), allowed && (isOnTheWeb(url) || isLocal(url)));
+    const bool goesOn = allowed && (isOnTheWeb(url) || isLocal(url));
+    if (goesOn) lastAllowedUrl_ = url;
+    decide(asked.mapped().get(), goesOn);
 }
 
 /// WebKit drops what it cannot show without a word, unless it is told to use it: then the load fails.

@@ -20,6 +20,8 @@ public:
     void permitFile(std::string url) { permittedFiles_.insert(std::move(url)); }
     void answer(int question, bool allowed);
     bool isAwaitingAnswers() const { return !questions_.empty(); }
+    /// In whichever frame.
+    const std::string& lastAllowedUrl() const { return lastAllowedUrl_; }
 
 private:
     gboolean onDecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
@@ -32,6 +34,7 @@ private:
     std::set<std::string> permittedFiles_;
     std::map<int, Owned<WebKitPolicyDecision>> questions_;
     int lastQuestion_ = 0;
+    std::string lastAllowedUrl_;
     Connections connections_;
 };
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/browser/Gate.h"
-
 namespace kivra::browser {
 namespace {
 
@@ -18,8 +16,8 @@ bool isCancellation(const GError* error) {
 
 }  // namespace
 
-Loader::Loader(WebKitWebView* view, Link link)
-    : view_(view), link_(std::move(link)), pulse_(view, [this] { onSettled(); }) {
+Loader::Loader(WebKitWebView* view, const Gate& gate, Link link)
+    : view_(view), gate_(gate), link_(std::move(link)), pulse_(view, [this] { onSettled(); }) {
     connections_.add<&Loader::onLoadChanged>(view, "load-changed", this);
     connections_.add<&Loader::onLoadFailed>(view, "load-failed", this);
     connections_.add<&Loader::onLoadingChanged>(view, "notify::is-loading", this);
@@ -68,15 +66,17 @@ void Loader::onLoadChanged(WebKitLoadEvent event) {
 
 void Loader::onStarted() {
     if (stage_ == Stage::Loaded) conclude();
-    expect(number_, shownUrl());
-    stage_ = Stage::Started;
-    report(Kind::Started);
+    requested_ = std::exchange(stage_, Stage::Started) == Stage::Requested;
+    failed_ = false;
+    // WebKit does not say where a page is going until it has arrived.
+    link_.send(
+        {.kind = Kind::Started, .number = number_, .text = requested_ ? url_ : gate_.lastAllowedUrl()});
 }
 
 void Loader::onCommitted() {
     WebKitWebResource* document = webkit_web_view_get_main_resource(view_);
     stage_ = Stage::Committed;
-    failed_ = document && isError(webkit_web_resource_get_response(document));
+    if (document && isError(webkit_web_resource_get_response(document))) fail(shownUrl());
     hasDocument_ = !failed_;
 }
 
@@ -89,9 +89,14 @@ void Loader::onFinished() {
     settle();
 }
 
-gboolean Loader::onLoadFailed(WebKitLoadEvent, const char*, GError* error) {
-    if (stage_ != Stage::Requested && !isCancellation(error)) failed_ = true;
+gboolean Loader::onLoadFailed(WebKitLoadEvent, const char* url, GError* error) {
+    if (stage_ != Stage::Requested && !isCancellation(error)) fail(url);
     return true;  // or WebKit would load an error page of its own
+}
+
+void Loader::fail(const std::string& url) {
+    failed_ = true;
+    if (!requested_) url_ = url;
 }
 
 void Loader::onLoadingChanged(GParamSpec*) {

@@ -2,9 +2,9 @@
 
 #include <wpe/webkit.h>
 
-#include <functional>
 #include <string>
 
+#include "engine/browser/Gate.h"
 #include "engine/browser/Glib.h"
 #include "engine/browser/Link.h"
 #include "engine/browser/Pulse.h"
@@ -15,7 +15,7 @@ namespace kivra::browser {
 /// finished, or cancelled.
 class Loader {
 public:
-    Loader(WebKitWebView* view, Link link);
+    Loader(WebKitWebView* view, const Gate& gate, Link link);
 
     /// Each takes the number by which the engine knows the load.
     void loadUrl(int number, const std::string& url);
@@ -40,18 +40,22 @@ private:
     void onProcessEnded(WebKitWebProcessTerminationReason reason);
     void onSettled();
 
+    void fail(const std::string& url);
     void conclude();
     void report(Kind kind) const { link_.send({.kind = kind, .number = number_, .text = url_}); }
     void reportHistory() const;
     std::string shownUrl() const;
 
     WebKitWebView* view_;
+    const Gate& gate_;
     Link link_;
     Pulse pulse_;
     Stage stage_ = Stage::Done;
     int number_ = 0;
-    /// As it was asked for, until it has loaded.
+    /// What `reload` would load: the URL that was asked for, that failed, or that is showing.
     std::string url_;
+    /// Whether the engine asked for this load, and not the page.
+    bool requested_ = false;
     bool failed_ = false;
     bool hasDocument_ = false;
     bool scalesToFit_ = false;

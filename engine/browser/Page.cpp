@@ -22,7 +22,7 @@ Page::Page(WebKitWebContext* context, web::PageId id, const Link& link)
     : surface_(new Surface(id, link)),
       view_(createView(context, *surface_)),
       gate_(view_.get(), link),
-      loader_(view_.get(), link) {}
+      loader_(view_.get(), gate_, link) {}
 
 void Page::obey(const Message& order) {
     carryOut(order);

@@ -23,6 +23,8 @@ using namespace kivra;
 [[noreturn]] void serve() {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // There is no window for a screen reader to find, so WebKit need not look for one.
+    setenv("WEBKIT_A11Y_BUS_ADDRESS", "", true);
     if (!browser::Surface::initialize()) std::_Exit(EXIT_FAILURE);
     browser::Session session;
     session.run();

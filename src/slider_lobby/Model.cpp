@@ -18,6 +18,7 @@ void Model::run() {
     if (!gameMessages_.empty()) return;
     gameMessages_.add(core_, this, &Model::onGameInfo);
     gameMessages_.add(core_, this, &Model::onGameAppParams);
+    gameMessages_.add(core_, this, &Model::onSceneChanged);
 }
 
 void Model::resume() {
@@ -102,12 +103,17 @@ void Model::refuseToLeaveRound(ESMItem target) {
 }
 
 void Model::runScene(ESMItem item) {
-    if (item == currentGame_) return;
+    if (item == currentGame_ && !gameWasLeft_) return;
     const std::string scene = getSceneName(item);
     if (!core_.runScene(scene)) return;
     currentGame_ = item;
     presenter_->onSceneChanged(scene);
     info_ = {};
+}
+
+void Model::onSceneChanged(const core::ActiveSceneChanged& change) {
+    gameWasLeft_ = change.sceneName != getSceneName(currentGame_);
+    if (gameWasLeft_) presenter_->activateItem(ESMItem::None);
 }
 
 void Model::onGameInfo(const GameInfoData& info) {

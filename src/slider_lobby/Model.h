@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/queues/AsyncQueue.h"
+#include "contract/FrameworkMessages.h"
 #include "contract/ICore.h"
 #include "slider_lobby/Interfaces.h"
 #include "sportService/client/ISportDataClient.h"
@@ -43,6 +44,7 @@ private:
     void refuseUnsupported(int gameTypeId);
     void refuseToLeaveRound(ESMItem target);
     void runScene(ESMItem item);
+    void onSceneChanged(const core::ActiveSceneChanged& change);
     void onGameInfo(const GameInfoData& info);
     void onGameAppParams(const GameAppParams& params) { gameAppState_ = params.getGameAppState(); }
     bool loadLanguage();
@@ -53,6 +55,8 @@ private:
     sport_service::ISportProvider* host_ = nullptr;
     AppScenes scenes_;
     ESMItem currentGame_ = ESMItem::None;
+    /// The back key in a web game leaves its scene without a word to the lobby.
+    bool gameWasLeft_ = false;
     int scoreHeight_ = 0;
     common::AsyncQueue deferred_;
     GameInfoData info_;

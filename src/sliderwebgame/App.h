@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "slidergame_app/SliderGameApp.h"
 
 namespace sliderwebgame {
 
-/// A slider game that is played on a web page. It has no view: a web-view app in the same scene shows the
-/// page. Its property "gameTypeId" says which game it is.
+/// A slider game that is played on a web page. A web-view app in the same scene shows the page.
+/// Its property "gameTypeId" says which game it is.
 class App : public slidergame_app::SliderGameApp {
 public:
     App();
@@ -16,6 +17,9 @@ public:
 
     bool init(core::ICore* core, core::AppConfig& config) override;
     void resume() override;
+    using SliderGameApp::getView;
+    /// An empty node, for the framework closes a scene's app that has none.
+    kivra::Node* getView() override { return view_; }
     /// All that a web game needs is its "Url".
     bool validateResponse(const thin_client::ConfigurationResponse& answer,
                           common::ErrorState& error) const override;
@@ -23,6 +27,8 @@ public:
 private:
     std::unique_ptr<common::INetworkLayer> createNetwork() override;
     std::unique_ptr<thin_client::GameModel> createModel() override;
+
+    kivra::Ptr<kivra::Node> view_ = kivra::create<kivra::Node>();
 };
 
 core::IApp* createApp();

@@ -1,0 +1,131 @@
+#include "common/url/UrlParser.h"
+#include "tests/web_view/WebApp.h"
+#include "web_view/Origin.h"
+
+namespace web_view {
+namespace {
+
+using common::UrlParser;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Interception : public WebApp {
+protected:
+    Interception() {
+        urls().setVar("SSO", "secret");
+        urls().setVar("LANG_ISO2", "de");
+        intercept("PORTAL_LOGIN", R"(.*/login(\?.*)?)");
+        intercept("CASINO_WEBAPI_OPEN_LINK", R"(zavoex://\?casinowebapi&(.*))");
+    }
+
+    void logIn() {
+        change<common::SessionInfo>([](auto& session) { session.loggedIn = true; });
+    }
+
+    test_support::WebSite stranger;
+};
+
+TEST_F(Interception, OutsideAGameFewInterceptorsActAndSomeOnlyWhenTheirPageHasLoaded) {
+    for (const char* name : {"MENU", "LOGIN_ERROR", "LOG_OUT"}) intercept(name, std::string(".*/") + name);
+    open("");
+    auto& wentHome = probe().record<GoHome>();
+    for (const std::string path : {"/MENU", "/LOGIN_ERROR", "/LOG_OUT"}) follow(site.put(path, ""));
+    EXPECT_THAT(*caught, ElementsAre(Named("MENU"), Named("LOGIN_ERROR")));
+    EXPECT_EQ(caught->front().pattern, ".*/MENU");
+    EXPECT_EQ(site.countRequests("/MENU"), 0);
+    EXPECT_EQ(site.countRequests("/LOGIN_ERROR"), 1);
+    EXPECT_THAT(wentHome, IsEmpty());
+
+    open();
+    auto& wentHomeFromGame = probe().record<GoHome>();
+    follow("/LOG_OUT");
+    EXPECT_EQ(wentHomeFromGame.size(), 1u);
+}
+
+TEST_F(Interception, AFilteredWindowOpenBecomesOneHiddenFrameNavigationAndAnotherOpens) {
+    change<common::AppInfo>([](auto& info) {
+        info.features.webFilters = {{"help", "/rules/"}, {"z", "/z/"}};
+    });
+    open();
+    auto& launches = probe().record<core::LaunchApplicationRequest>();
+    site.put("/rules", "");
+
+    follow("javascript:void open('rules?a=1&b', 'help')");
+    ASSERT_THAT(*caught, ElementsAre(Named("CASINO_WEBAPI_OPEN_LINK")));
+    EXPECT_EQ(caught->front().url,
+              "zavoex://?casinowebapi&openurl=" + UrlParser::encodeArgValue(site.url("/rules?a=1&b")));
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0].appName, "WebPageWithBack");
+    EXPECT_EQ(launches[0].properties,
+              (common::StringMap{{"url", site.url("/rules?a=1&b")}, {"isDirect", "0"}}));
+    EXPECT_EQ(site.countRequests("/rules?a=1&b"), 0);
+    EXPECT_TRUE(showsPage());
+
+    follow("javascript:void open('rules', 'unfiltered')");
+    EXPECT_EQ(site.countRequests("/rules"), 1);
+    EXPECT_EQ(caught->size(), 1u);
+}
+
+TEST_F(Interception, ALinkToAnotherOriginIsOpenedAsItStandsAndOneToAFileNotAtAll) {
+    open();
+    auto& launches = probe().record<core::LaunchApplicationRequest>();
+    follow("zavoex://?casinowebapi&openurl=" + stranger.url("/?t=%25SSO%25"));
+    follow("zavoex://?casinowebapi&openurl=file:///etc/passwd");
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0].properties,
+              (common::StringMap{{"url", stranger.url("/?t=%SSO%")}, {"isDirect", "1"}}));
+}
+
+TEST_F(Interception, AReturnUrlGetsTheTokenOnlyAtTheConfiguredOrigin) {
+    logIn();
+    open();
+    follow("/login?rurl=" + site.put("/back", ""));
+    EXPECT_EQ(site.requests().back(), "/back?lang=de&sessionKey=secret");
+    EXPECT_TRUE(showsPage());
+
+    // The stranger asks again, from its own page, which is the one showing by then.
+    open();
+    stranger.put("/login", "");
+    stranger.put("/take", "");
+    follow("/login?rurl=" + stranger.put("/", test_support::linkTo("/login?rurl=" + stranger.url("/take"))) +
+           "?t=%25SSO%25");
+    tap();
+    EXPECT_THAT(stranger.requests(), ElementsAre("/?t=%SSO%", testing::StartsWith("/login"), "/take"));
+
+    open();
+    follow("/login?rurl=file:///etc/passwd");
+    EXPECT_THAT(responses->back(), Answers("file:///etc/passwd", false));
+}
+
+TEST_F(Interception, APortalLoginHidesThePageUntilThePlayerHasLoggedIn) {
+    open();
+    auto& returnUrls = probe().record<ReturnUrlReceived>();
+    follow("/login?rurl=" + site.url("/back"));
+    ASSERT_EQ(returnUrls.size(), 1u);
+    EXPECT_EQ(returnUrls[0].returnUrl, site.url("/back"));
+    EXPECT_FALSE(showsPage());
+
+    logIn();
+    settle();
+    EXPECT_TRUE(showsPage());
+}
+
+TEST(Origin, IsTheSchemeHostAndPortAndCannotBeBorrowed) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://games.example/other?a#b", true},
+        {"HTTPS://Games.Example:443", true},
+        {"http://games.example/", false},
+        {"https://games.example:8443/", false},
+        {"https://games.example.evil.test/", false},
+        {"https://games.example@evil.test/", false},
+        {"https://games.example:443@evil.test", false},
+        {"https://evil.test\\@games.example/", false},
+        {"https://evil.test#@games.example/", false},
+        {"https://games.example%SSO%.evil.test/", false},
+    };
+    for (const auto& [url, same] : cases)
+        EXPECT_EQ(originOf(url) == originOf("https://games.example/"), same) << url;
+}
+
+}  // namespace
+}  // namespace web_view
