@@ -57,6 +57,29 @@ TEST_P(BothRoulettes, AfterARefusedSpinOrRebetTheTableTakesBetsAgain) {
     EXPECT_EQ(server.balance(), 200);
 }
 
+TEST_F(RouletteGame, ThePlayerPlaysOnWhetherARegulationLetsTheSpinThroughOrDropsIt) {
+    const auto holdNextSpin = [&](const char* button) {
+        server.startRegulation(
+            R"([{"FeatureId": 2, "FeatureMessage": "An hour has passed.", "Actions": [{"Id": 1, "Text": "Go on"}]}])");
+        host.tap(button);
+        host.untilText("An hour has passed.");
+    };
+    table.open();
+    table.bet({"red_0"});
+    table.fixNumber(1);
+    holdNextSpin("btn_spin");
+    pressPopupButton("Go on");
+    host.until("EndRound");
+
+    holdNextSpin("btn_rebet");
+    test_support::InitMessage anotherLogin = host.initMessage(kRoulette);
+    anotherLogin.sso = "another-sso";
+    host.open(anotherLogin);
+    table.bet({"red_0"});
+    table.spinTo(1);
+    EXPECT_EQ(server.balance(), kOpeningBalance + 200);
+}
+
 TEST_F(RouletteGame, ASpinWhoseAnswerWasLostIsRestoredByTheRetry) {
     table.open();
     table.bet({"single_7"});

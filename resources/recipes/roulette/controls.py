@@ -27,7 +27,8 @@ def frames():
         "tray": panel(TRAY[0], TRAY[0] + 4, radius=54, opacity=1),
         "panel": panel(64, 64),
         "history": _history(*HISTORY),
-        "cell": Picture(24, 24, rect(1, 1, 22, 22, 4, fill="#fff", fill_opacity=0.07, stroke=IVORY, stroke_opacity=0.4)),
+        "cell": Picture(24, 24, rect(1, 1, 22, 22, 4, fill="#fff", fill_opacity=0.07, stroke=IVORY,
+                                     stroke_opacity=0.4)),
         "cell_won": Picture(24, 24, rect(1.5, 1.5, 21, 21, 4, fill="none", stroke=lighter(GOLD, 0.25), stroke_width=3)),
         "bowl": wheel.bowl(), "cone": wheel.cone(), "arms": wheel.arms(), "cap": wheel.cap(), "ball": wheel.ball(),
         "blank": Picture(2, 2),
@@ -48,7 +49,8 @@ def frame(name):
 
 def _history(width, height):
     """A ruled strip. Its ends show which colour goes where."""
-    rows = (rect(6, 13 + HISTORY_ROW * row, width - 12, HISTORY_ROW, fill="#fff", opacity=0.045) for row in range(1, 13, 2))
+    rows = (rect(6, 13 + HISTORY_ROW * row, width - 12, HISTORY_ROW, fill="#fff", opacity=0.045)
+            for row in range(1, 13, 2))
     marks = (rect(x - 11, y, 22, 3, 1.5, fill=colour) for y in (8, height - 11)
              for x, colour in ((30, RED), (55, GREEN), (80, IVORY)))
     ground = rect(5.5, 5.5, width - 11, height - 11, 12, fill="#000", opacity=0.45)
@@ -67,4 +69,5 @@ def _rays(size):
 def _halo(size):
     middle = size / 2
     return Picture(size, size, circle(middle, middle, middle - 9, fill=GOLD, filter=blur(3)),
-                   circle(middle, middle, middle - 9, fill=darker(GOLD, 0.5), stroke=lighter(GOLD, 0.5), stroke_width=3))
+                   circle(middle, middle, middle - 9, fill=darker(GOLD, 0.5), stroke=lighter(GOLD, 0.5),
+                          stroke_width=3))

@@ -22,7 +22,8 @@ def panel(variant, position):
         "ExtraResultNode", position, SIZE,
         sliced("bg_extra_result", "panel", middle(SIZE), SIZE),
         _close_up(variant, (14, 72)),
-        sliced("wheel_frame", "cell", (14 + WINDOW[0] / 2, 72 + WINDOW[1] / 2), (WINDOW[0] + 2, WINDOW[1] + 2), FRAME_BORDER),
+        sliced("wheel_frame", "cell", (14 + WINDOW[0] / 2, 72 + WINDOW[1] / 2), (WINDOW[0] + 2, WINDOW[1] + 2),
+               FRAME_BORDER),
         _big_cell("left_big_cell", 13, node("Layout", "panel_cell_color", (8, 33), size=(90, 16)),
                   label("label_even_odd", (53, 18), (96, 26), 22)),
         _big_cell("right_big_cell", 125, label("label_dozen", (53, 40), (96, 26), 22),
@@ -31,8 +32,8 @@ def panel(variant, position):
         _list("listview_left_cells", 242, SMALL_CELL[0]),
         _list("listview_center_cells", 346, ROW_WIDTH),
         _list("listview_right_cells", 525, SMALL_CELL[0]),
-        node("ListView", "listview_rows", size=(ROW_WIDTH, ROW), direction="horizontal", itemsMargin=GAP, clip=False, touch=False,
-             visible=False),
+        node("ListView", "listview_rows", size=(ROW_WIDTH, ROW), direction="horizontal", itemsMargin=GAP, clip=False,
+             touch=False, visible=False),
         _cell("small_cell", SMALL_CELL,
               node("Layout", "bg_cell_color", (3, 3), size=(SMALL_CELL[0] - 6, ROW - 6), visible=False)),
         _cell("mini_cell", MINI_CELL))
@@ -56,7 +57,8 @@ def _big_cell(name, left, *content):
 
 
 def _list(name, left, width):
-    return node("ListView", name, (left, 12), size=(width, LIST_HEIGHT), direction="vertical", itemsMargin=GAP, clip=True)
+    return node("ListView", name, (left, 12), size=(width, LIST_HEIGHT), direction="vertical", itemsMargin=GAP,
+                clip=True)
 
 
 def _cell(name, size, *ground):

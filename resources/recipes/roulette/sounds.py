@@ -15,7 +15,8 @@ def build(out, folder):
 
 
 def _rolling():
-    return [f"synth {CIRCLING + 0.4} pinknoise bandpass 1500 1.2q tremolo 5 55 fade q 0.25 {CIRCLING + 0.4} 0.7 vol 0.6",
+    length = CIRCLING + 0.4
+    return [f"synth {length} pinknoise bandpass 1500 1.2q tremolo 5 55 fade q 0.25 {length} 0.7 vol 0.6",
             "synth 5 brownnoise lowpass 260 tremolo 2 30 fade q 0.5 5 2.5 vol 0.2"]
 
 

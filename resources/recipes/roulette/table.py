@@ -49,7 +49,8 @@ def glow(spot):
     """Lights a cell that the finger's bet covers."""
     outline = _shape(spot, 0, 0, 1)
     return Picture(spot.width, spot.height,
-                   path(outline, fill="#fff", fill_opacity=0.34, stroke="#fff", stroke_width=2, stroke_linejoin="round"))
+                   path(outline, fill="#fff", fill_opacity=0.34, stroke="#fff", stroke_width=2,
+                        stroke_linejoin="round"))
 
 
 def winning_frame(spot, scale):
@@ -58,7 +59,8 @@ def winning_frame(spot, scale):
     outline = _shape(spot, room, room, 1)
     frame = Picture(spot.width + 2 * room, spot.height + 2 * room,
                     path(outline, fill="none", stroke="#fff", stroke_width=7, filter=blur(3)),
-                    path(outline, fill="#fff", fill_opacity=0.22, stroke="#fff", stroke_width=4, stroke_linejoin="round"))
+                    path(outline, fill="#fff", fill_opacity=0.22, stroke="#fff", stroke_width=4,
+                         stroke_linejoin="round"))
     width, height = frame.width / scale, frame.height / scale
     return Picture(width, height, frame.at(width / 2, height / 2, 1 / scale))
 

@@ -45,10 +45,10 @@ void Model::changeLanguage() {
     publishInfoData();
 }
 
-void Model::provideNewGame() {
+void Model::onRegulationAborted() {
     // A spin that a regulation has dropped gets neither an answer nor a popup to free the table.
-    presenter_->enableUI(true);
-    presenter_->provideNewGame();
+    enableUI(true);
+    provideNewGame();
 }
 
 void Model::onHideGameAction() {

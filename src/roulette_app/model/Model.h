@@ -23,6 +23,7 @@ public:
     // From the app and the slider base
     void resume() override;
     void pause() override;
+    void onRegulationAborted() override;
     bool isUIEnabled() const override { return isJoined() && presenter_->isUserActionsAvailable(); }
     void enableUI(bool enabled) override { presenter_->enableUI(enabled); }
 
@@ -61,7 +62,7 @@ public:
 private:
     void resetGame() override;
     void showCachedTable() override;
-    void provideNewGame() override;
+    void provideNewGame() override { presenter_->provideNewGame(); }
     void changeLanguage() override;
     void setScoreboardHeight(int height) override { presenter_->setScoreboardHeight(height); }
 
