@@ -1,5 +1,4 @@
 """The bar's pictures: an icon for each game, the tables' logos, and the bar itself."""
-from kit import controls
 from kit.icons import icon
 from kit.palette import (BLUE, FELT_BLUE, FELT_GREEN, GOLD, GREEN, INK, IVORY, NIGHT, PANEL, PURPLE, RED, SLATE, WOOD,
                          brass, darker, lighter)
@@ -85,12 +84,18 @@ def logo(small, large):
                    text(large, 66, 37, 26, fill=brass(), filter=shadow(1, 0.8)))
 
 
+def ring(sign):
+    """A button without a face: the code disables one by tinting it black, which must leave its sign to be seen."""
+    return Picture(60, 60, circle(30, 30, 25, fill="#fff", fill_opacity=0.08, stroke=brass(), stroke_width=2),
+                   icon(sign).at(30, 30, scale=0.68))
+
+
 def bar():
     """The same along its length and past both ends, so that it stretches to any screen."""
     def band(y, height, fill):
         return rect(-2, y, 12, height, fill=fill)
 
-    return Picture(8, BAR_HEIGHT, band(-2, BUTTON_ROW + 2, linear(lighter(PANEL, 0.1), PANEL)),
+    return Picture(8, BAR_HEIGHT, band(-2, BUTTON_ROW + 2, linear(lighter(PANEL, 0.16), lighter(PANEL, 0.05))),
                    band(BUTTON_ROW, INFO_ROW, linear(darker(NIGHT, 0.4), NIGHT)),
                    band(BAR_HEIGHT - 2, 4, linear(GOLD, darker(GOLD, 0.5))))
 
@@ -100,9 +105,9 @@ def frames():
         "bar": bar(),
         "separator": Picture(2, 60, rect(0.5, 0, 1, 60, fill=linear((0, GOLD, 0), (0.5, GOLD, 0.7), (1, GOLD, 0)))),
         "hint": Picture(38, BUTTON_ROW, icon("arrow_down", GOLD).at(19, BUTTON_ROW / 2, scale=0.85)),
-        "help": controls.round_button(60, "help"),
-        "sound_on": controls.round_button(60, "sound"),
-        "sound_off": controls.round_button(60, "mute"),
+        "help": ring("help"),
+        "sound_on": ring("sound"),
+        "sound_off": ring("mute"),
     }
     for name, (colour, emblem) in GAMES.items():
         made |= {name: tile(colour, emblem, False), f"{name}_selected": tile(colour, emblem, True)}
