@@ -57,4 +57,8 @@ bool HttpClient::isAnyTransferInFlight() {
     return transfersInFlight > 0;
 }
 
+bool HttpClient::isAnyTransferOnTheWire() {
+    return HttpTransfer::isAnyAlive();
+}
+
 }  // namespace kivra

@@ -34,6 +34,8 @@ public:
 
     /// Whether any client has a request whose completion is still to be called. Any thread may ask.
     static bool isAnyTransferInFlight();
+    /// The same without the requests whose completion only waits for a frame.
+    static bool isAnyTransferOnTheWire();
 
 private:
     struct State;

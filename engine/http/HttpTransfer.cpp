@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace kivra {
 namespace {
@@ -14,6 +15,8 @@ constexpr int kMaxRedirects = 5;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kTemporaryRedirect = 307;
 constexpr long kPermanentRedirect = 308;
+
+std::atomic<int> transfersAlive = 0;
 
 bool breaksLine(std::string_view text) {
     return text.find_first_of("\r\n\0"sv) != text.npos;
@@ -38,7 +41,17 @@ HttpTransfer::HttpTransfer(HttpRequest request, HttpOptions options, Report repo
     : request_(std::move(request)),
       options_(std::move(options)),
       report_(std::move(report)),
-      deadline_(Clock::now() + options_.timeout) {}
+      deadline_(Clock::now() + options_.timeout) {
+    ++transfersAlive;
+}
+
+HttpTransfer::~HttpTransfer() {
+    --transfersAlive;
+}
+
+bool HttpTransfer::isAnyAlive() {
+    return transfersAlive > 0;
+}
 
 CURL* HttpTransfer::begin() {
     if (const char* fault = findFault()) {

@@ -17,6 +17,12 @@ public:
     using Report = std::function<void(HttpResponse)>;
 
     HttpTransfer(HttpRequest request, HttpOptions options, Report report);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    /// Whether any transfer exists. Any thread may ask.
+    static bool isAnyAlive();
 
     /// Sets up the next exchange with the server. Null, after reporting why, for a request that must not be
     /// sent.

@@ -100,6 +100,8 @@ JNIEXPORT void Java_org_kivrax_lib_Engine_step(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jboolean Java_org_kivrax_lib_Engine_isLoading(JNIEnv*, jclass) {
+    // Without frames nothing is delivered, so what has arrived would count as loading for ever.
+    if (director().hasEnded() || !director().isAnimating()) return HttpClient::isAnyTransferOnTheWire();
     return HttpClient::isAnyTransferInFlight() || web::browser().isBusy();
 }
 

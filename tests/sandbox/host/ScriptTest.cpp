@@ -90,6 +90,20 @@ TEST(Script, NoFrameRunsInTheBackground) {
     host.until("Initialized");
 }
 
+TEST(Script, AnAnswerThatWaitsForTheForegroundDoesNotTieTheScriptToTheWallClock) {
+    Host host;
+    host.server().answerNextLate("configurations");
+    host.send(host.initMessage(20108).json());
+    while (host.server().requests().empty()) host.wait(0.1);
+    host.background();
+    host.server().releaseLateAnswers();
+
+    host.wait(3600);
+
+    host.foreground();
+    host.until("Initialized");
+}
+
 TEST(Options, WhatIsWrongIsSaidOnStandardError) {
     const struct {
         std::vector<std::string> options;
