@@ -138,10 +138,6 @@ Action call(std::function<void()> callback) {
     });
 }
 
-Action show() {
-    return instant([](Node& node) { node.setVisible(true); });
-}
-
 Action hide() {
     return instant([](Node& node) { node.setVisible(false); });
 }

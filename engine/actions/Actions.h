@@ -1,7 +1,7 @@
 // The actions, and the ways to combine them. Durations are in seconds.
 //
 //     using namespace kivra::actions;
-//     panel->runAction(sequence({show(), moveBy(0.2f, {0, -80}).eased(ease::cubicOut), call(onShown)}));
+//     panel->runAction(sequence({delay(1), moveBy(0.2f, {0, -80}).eased(ease::cubicOut), call(onShown)}));
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,6 @@ Action tween(float duration, std::function<void(float progress)> apply);
 
 /// These take no time.
 Action call(std::function<void()> callback);
-Action show();
 Action hide();
 Action removeSelf();
 

@@ -21,7 +21,6 @@ public:
     /// The sprite that shows a bone, or null when there is no such bone.
     Sprite* getBoneSprite(const std::string& bone) const;
 
-    bool hasAnimation(std::string_view name) const { return data_->animations.contains(name); }
     /// Starts an animation at its frame 0. False, with a log line, when there is none of that name.
     bool play(std::string_view name);
     /// Jumps within the current animation.
@@ -32,7 +31,6 @@ public:
     void resume();
     /// Holds the present pose for good.
     void stop();
-    bool isPlaying() const { return playing_; }
     int getCurrentFrameIndex() const { return static_cast<int>(frame_); }
     /// Multiplies the file's frame rate.
     void setSpeedScale(float scale) { speedScale_ = scale; }

@@ -42,7 +42,6 @@ public:
     Transition(TransitionStyle style, float duration, Scene* incoming);
 
     TransitionStyle getStyle() const { return style_; }
-    float getDuration() const { return duration_; }
     Scene* getIncomingScene() const { return incoming_; }
     Scene* getOutgoingScene() const { return outgoing_; }
     /// The director gives it the scene that was on stage, if any.

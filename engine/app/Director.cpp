@@ -11,7 +11,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
-#include "engine/scene/Label.h"
 
 namespace kivra {
 namespace {
@@ -65,12 +64,6 @@ void Director::startAnimation() {
     requestRedraw();
 }
 
-void Director::setDisplayStats(bool display) {
-    stats_ = display ? create<Label>() : nullptr;
-    if (stats_) stats_->setAnchorPoint(kAnchorBottomLeft);
-    requestRedraw();
-}
-
 void Director::reset() {
     events().cancelTouch();
     changeCast(scene_, nullptr);
@@ -78,7 +71,6 @@ void Director::reset() {
         if (scene) scene->cleanup();
     }
     scene_ = nextScene_ = nullptr;
-    stats_.reset();
     releaseFrameObjects();
     scheduler().clear();
     spriteFrames().clear();
@@ -135,16 +127,9 @@ Image Director::capture() {
 
 void Director::record(float pixelsPerPoint) {
     layOut();
-    if (stats_) updateStats();
     const Canvas canvas = drawList_->begin(getVisibleSize(), pixelsPerPoint);
     if (scene_) scene_->visit(canvas);
-    if (stats_) stats_->visit(canvas);
     drawList_->end();
-}
-
-void Director::updateStats() {
-    stats_->setString(
-        fmt::format("{} draw calls, {} quads", drawList_->getBatches().size(), drawList_->getQuadCount()));
 }
 
 Director& director() {

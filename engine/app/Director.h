@@ -10,7 +10,6 @@
 namespace kivra {
 
 class DrawList;
-class Label;
 
 /// Owns the view and the scene on stage, and runs the frames. The platform drives it: `step` passes game
 /// time, and `drawIfChanged` shows the result.
@@ -46,8 +45,6 @@ public:
     /// The seconds that the platform should leave between frames.
     float getAnimationInterval() const { return interval_; }
     void setAnimationInterval(float seconds) { interval_ = seconds; }
-    /// Shows the draw calls and quads of the last frame in the lower-left corner.
-    void setDisplayStats(bool display);
 
     /// Asks the platform to stop. No more frames run.
     void end() { ended_ = true; }
@@ -75,14 +72,12 @@ private:
     bool isLive() const { return animating_ && !ended_; }
     void enterNextScene();
     void layOut();
-    void updateStats();
     void record(float pixelsPerPoint);
 
     std::unique_ptr<View> view_;
     std::unique_ptr<DrawList> drawList_;
     Ptr<Scene> scene_;
     Ptr<Scene> nextScene_;
-    Ptr<Label> stats_;
     float interval_ = kFrameSeconds;
     bool paused_ = false;
     bool animating_ = true;

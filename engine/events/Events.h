@@ -56,8 +56,6 @@ struct Touch {
     Vec2 location;
     Vec2 previousLocation;
     Vec2 startLocation;
-
-    Vec2 delta() const { return location - previousLocation; }
 };
 
 /// What a listener's `began` answers.

@@ -114,6 +114,7 @@ void appendSearchPath(std::string path) {
 
 void prependSearchPath(std::string path) {
     const std::scoped_lock lock(foldersMutex);
+    std::erase(folders.searchPaths, path);
     folders.searchPaths.insert(folders.searchPaths.begin(), std::move(path));
 }
 

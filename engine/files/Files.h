@@ -24,7 +24,7 @@ std::vector<std::string> searchPaths();
 void setSearchPaths(std::vector<std::string> paths);
 /// Adds a path to be searched last.
 void appendSearchPath(std::string path);
-/// Adds a path to be searched first.
+/// Makes a path the first to be searched; one that is listed already moves there.
 void prependSearchPath(std::string path);
 
 /// The full path of the regular file that `name` stands for; empty when there is none.

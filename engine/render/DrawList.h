@@ -43,7 +43,6 @@ public:
 
     Size getSize() const { return size_; }
     std::span<const Batch> getBatches() const { return {batches_.data(), batchCount_}; }
-    size_t getQuadCount() const { return quads_.size(); }
 
 private:
     void place(const Quad& quad);

@@ -16,11 +16,6 @@ void DrawNode::drawSolidRect(const Rect& rect, Color color) {
     invalidate();
 }
 
-void DrawNode::clear() {
-    shapes_.clear();
-    invalidate();
-}
-
 void DrawNode::draw(Canvas& canvas) {
     const Transform own = canvas.transform;
     for (const Shape& shape : shapes_) {

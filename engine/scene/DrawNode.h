@@ -9,7 +9,6 @@ class DrawNode : public Node {
 public:
     void drawLine(Vec2 from, Vec2 to, Color color, float thickness = 1);
     void drawSolidRect(const Rect& rect, Color color);
-    void clear();
 
 protected:
     void draw(Canvas& canvas) override;

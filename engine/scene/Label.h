@@ -37,7 +37,6 @@ public:
     void setVerticalAlignment(TextVAlignment alignment) { reflow(style_.vertical, alignment); }
     /// Draws the text smaller when it would leave the box or have a word broken.
     void setShrinkToFit(bool shrinks) { reflow(style_.shrinksToFit, shrinks); }
-    bool isShrinkToFit() const { return style_.shrinksToFit; }
 
     /// The room that the lines take, which may be more or less than the box.
     Size getTextSize() const { return layout_.textSize; }

@@ -146,10 +146,6 @@ void Node::scheduleOnce(std::string_view key, float delay, std::function<void()>
     pauseTimersOffStage();
 }
 
-void Node::unschedule(std::string_view key) {
-    scheduler().unschedule(this, key);
-}
-
 void Node::pauseTimersOffStage() {
     if (!running_) scheduler().pause(this);
 }

@@ -74,7 +74,6 @@ public:
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float x, float y) { move(scale_, {x, y}); }
     void setScaleX(float x) { setScale(x, scale_.y); }
-    void setScaleY(float y) { setScale(scale_.x, y); }
     float getRotation() const { return rotation_; }
     void setRotation(float degrees) { move(rotation_, degrees); }
     Vec2 getSkew() const { return skew_; }
@@ -126,7 +125,6 @@ public:
     /// A null child, or one that has a parent, is refused with a log line.
     virtual void addChild(Node* child);
     void addChild(Node* child, int z);
-    void addChild(Node* child, int z, int tag);
     void addChild(Node* child, int z, std::string name);
     /// With `cleanup` the actions and timers of the child and its descendants end; without, they wait.
     /// The child lives to the end of the frame at least.
@@ -186,7 +184,6 @@ public:
     /// Named timers, as the scheduler's.
     void schedule(std::string_view key, float interval, std::function<void(float)> callback);
     void scheduleOnce(std::string_view key, float delay, std::function<void()> callback);
-    void unschedule(std::string_view key);
 
     // Layout and drawing
 

@@ -31,11 +31,6 @@ void Node::addChild(Node* child, int z) {
     addChild(child);
 }
 
-void Node::addChild(Node* child, int z, int tag) {
-    if (child) child->setTag(tag);
-    addChild(child, z);
-}
-
 void Node::addChild(Node* child, int z, std::string name) {
     if (child) child->setName(std::move(name));
     addChild(child, z);

@@ -38,18 +38,8 @@ void Sprite::setSpriteFrame(SpriteFrame frame) {
     setContentSize(frame_.getSize());
 }
 
-void Sprite::setSpriteFrame(std::string_view name) {
-    if (SpriteFrame frame = spriteFrames().get(name)) setSpriteFrame(std::move(frame));
-}
-
 void Sprite::draw(Canvas& canvas) {
-    if (!frame_ || Rect{{}, getContentSize()}.isEmpty()) return;
-    if (flippedX_ || flippedY_) {
-        Transform mirror = Transform::scaling({flippedX_ ? -1.f : 1.f, flippedY_ ? -1.f : 1.f});
-        mirror.offset = getContentSize().at({flippedX_ ? 1.f : 0.f, flippedY_ ? 1.f : 0.f});
-        canvas.transform = canvas.transform * mirror;
-    }
-    drawFrame(canvas);
+    if (frame_ && !Rect{{}, getContentSize()}.isEmpty()) drawFrame(canvas);
 }
 
 void Sprite::drawFrame(const Canvas& canvas) const {

@@ -17,12 +17,6 @@ public:
     const SpriteFrame& getSpriteFrame() const { return frame_; }
     /// Also takes the frame's size as the content size.
     void setSpriteFrame(SpriteFrame frame);
-    /// The frame of that name in the cache; an unknown name changes nothing.
-    void setSpriteFrame(std::string_view name);
-
-    /// Mirrors the picture, but not the children.
-    void setFlippedX(bool flipped) { restyle(flippedX_, flipped); }
-    void setFlippedY(bool flipped) { restyle(flippedY_, flipped); }
 
     std::string getShownFrameName() const override { return frame_.name; }
 
@@ -33,8 +27,6 @@ protected:
 
 private:
     SpriteFrame frame_;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 /// A sprite whose corners keep their size, and whose edges keep their thickness, as it stretches.
@@ -45,10 +37,8 @@ public:
     /// The part that stretches, in points from the frame's top-left corner. A zero rectangle, as at first,
     /// means the middle third.
     void setCapInsets(const Rect& middle) { restyle(capInsets_, middle); }
-    const Rect& getCapInsets() const { return capInsets_; }
     /// Switched off, it stretches like any sprite.
     void setSlicingEnabled(bool enabled) { restyle(slices_, enabled); }
-    bool isSlicingEnabled() const { return slices_; }
 
 private:
     void drawFrame(const Canvas& canvas) const override;

@@ -30,7 +30,6 @@ public:
     const std::string& getTitleText() const { return title_->getString(); }
     void setTitleText(std::string text);
     void setTitleFontName(const std::string& file);
-    float getTitleFontSize() const { return title_->getFontSize(); }
     void setTitleFontSize(float size);
     Color getTitleColor() const { return title_->getTextColor(); }
     void setTitleColor(Color color) { title_->setTextColor(color); }

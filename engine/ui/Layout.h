@@ -21,7 +21,6 @@ public:
     virtual void setLayoutType(Type type);
 
     /// Transparent at first.
-    Color getBackgroundColor() const { return background_; }
     void setBackgroundColor(Color color) { restyle(background_, color); }
     void setBackgroundPicture(SpriteFrame picture) { skin_->setPicture(std::move(picture)); }
     /// Makes the background picture a nine-slice.

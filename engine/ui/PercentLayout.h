@@ -28,9 +28,7 @@ public:
     /// Gives `target` the fractions that `source` has, if any.
     static void copy(const Node& source, Node& target);
 
-    const Fractions& getSize() const { return size_; }
     void setSize(Fractions size);
-    const Fractions& getPosition() const { return position_; }
     void setPosition(Fractions position);
 
     void refresh();

@@ -59,13 +59,6 @@ std::vector<std::pair<std::size_t, std::string>> numbersOf(const std::string& ve
     return numbers;
 }
 
-void moveToFrontOfSearchPaths(const std::string& folder) {
-    std::vector<std::string> paths = files::searchPaths();
-    std::erase(paths, folder);
-    paths.insert(paths.begin(), folder);
-    files::setSearchPaths(std::move(paths));
-}
-
 }  // namespace
 
 std::string Manifest::Asset::place() const {
@@ -193,11 +186,11 @@ bool Manifest::saveToFile(const std::string& path) {
 }
 
 void Manifest::prependSearchPaths() const {
-    moveToFrontOfSearchPaths(content_.root);
+    files::prependSearchPath(content_.root);
     std::for_each(content_.searchPaths.rbegin(), content_.searchPaths.rend(),
                   [this](const std::string& path) {
                       const std::string place = confine(path).value_or("");
-                      if (!place.empty()) moveToFrontOfSearchPaths(content_.root + place + '/');
+                      if (!place.empty()) files::prependSearchPath(content_.root + place + '/');
                   });
 }
 

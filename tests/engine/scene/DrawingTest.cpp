@@ -55,9 +55,6 @@ TEST_F(Drawing, PicturesAreUprightAndTurnClockwise) {
     sprite->setRotation(90);
     EXPECT_EQ(drawn(kRed), (Rect{{100, 60}, {20, 40}}));
     EXPECT_NEAR(sprite->getNodeToWorldTransform().angle(), 90, 0.01);
-
-    sprite->setFlippedY(true);
-    EXPECT_EQ(drawn(kRed), (Rect{{80, 60}, {20, 40}}));
 }
 
 TEST_F(Drawing, ChildrenDrawByZOrderThenAgeAndThoseBelowZeroBeforeTheirParent) {
