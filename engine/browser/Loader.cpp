@@ -1,5 +1,6 @@
 #include "engine/browser/Loader.h"
 
+#include <string>
 #include <utility>
 
 namespace kivra::browser {

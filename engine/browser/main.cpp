@@ -20,11 +20,16 @@ namespace {
 
 using namespace kivra;
 
+/// WebKit would look for a desktop's screen reader and settings, and complain where there are none.
+void keepOffTheDesktop() {
+    setenv("WEBKIT_A11Y_BUS_ADDRESS", "", true);
+    setenv("GSETTINGS_BACKEND", "memory", true);
+}
+
 [[noreturn]] void serve() {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // There is no window for a screen reader to find, so WebKit need not look for one.
-    setenv("WEBKIT_A11Y_BUS_ADDRESS", "", true);
+    keepOffTheDesktop();
     if (!browser::Surface::initialize()) std::_Exit(EXIT_FAILURE);
     browser::Session session;
     session.run();

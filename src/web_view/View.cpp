@@ -6,6 +6,7 @@
 
 #include "common/files/ResourceLoader.h"
 #include "common/text/Brands.h"
+#include "common/text/Utils.h"
 #include "common/ui/ScaleHelper.h"
 #include "common/url/UrlProcessor.h"
 #include "engine/actions/Actions.h"
@@ -95,11 +96,11 @@ void View::createWebViewWidget() {
     state_ = ViewState::None;
 
     const auto on = [this](auto& signal, auto handler) { slots_.push_back(signal.connect(handler)); };
-    on(widget_->shouldStartSignal, [this](const auto& url) { return model_.onShouldStartLoading(url); });
+    on(widget_->shouldStartSignal, [this](const auto& url) { return onWebViewShouldStartLoading(url); });
     on(widget_->startedSignal, [this](const auto& url) { onWebViewDidStartLoading(url); });
     on(widget_->cancelledSignal, [this](const auto&) { onWebViewDidCancelLoading(); });
     on(widget_->finishedSignal, [this](const auto& url) { onWebViewDidFinishLoading(url); });
-    on(widget_->failedSignal, [this](const auto& url) { model_.onFailLoading(url); });
+    on(widget_->failedSignal, [this](const auto& url) { onWebViewDidFailLoading(url); });
 }
 
 // Layout
@@ -178,6 +179,10 @@ void View::onKey(kivra::KeyEvent& key) {
     key.stopPropagation();
 }
 
+bool View::onWebViewShouldStartLoading(const std::string& url) {
+    return model_.onShouldStartLoading(url);
+}
+
 void View::onWebViewDidStartLoading(const std::string& url) {
     model_.onStartLoading();
     if (url != "about:blank") setLoadingState(true);
@@ -192,6 +197,10 @@ void View::onWebViewDidFinishLoading(const std::string& url) {
     widget_->evaluateJS(scripts::bridge(model_.getWebFilters()));
     if (model_.onFinishLoading(url)) setLoadingState(false);
     model_.closeKeyboard();
+}
+
+void View::onWebViewDidFailLoading(const std::string& url) {
+    model_.onFailLoading(url);
 }
 
 // The spinner or the page

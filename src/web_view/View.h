@@ -56,9 +56,11 @@ private:
     void onViewParamsChanged(const slider_lobby::ViewParams& params);
     void scaleSpinner(kivra::Size view);
 
+    bool onWebViewShouldStartLoading(const std::string& url);
     void onWebViewDidStartLoading(const std::string& url);
     void onWebViewDidCancelLoading();
     void onWebViewDidFinishLoading(const std::string& url);
+    void onWebViewDidFailLoading(const std::string& url);
 
     void setState(ViewState state, bool force);
     bool wantsSpinner() const;

@@ -1,3 +1,4 @@
+#include "core/CoreImpl.h"
 #include "tests/web_view/WebApp.h"
 
 namespace web_view {
@@ -40,6 +41,30 @@ TEST_F(Loading, AUrlIsASuccessAtOnceOnlyWhileItsPageIsShowing) {
     core().publish<ReloadUrlRequest>(common::StringMap{{"b", "2"}, {"a", "1"}});
     settle();
     EXPECT_EQ(site.requests().back(), "/game?a=1&b=2");
+}
+
+TEST_F(Loading, TheUrlThatWasAskedForIsNotIntercepted) {
+    intercept("MENU", ".*");
+    open();
+    load(site.put("/game", linkTo(site.put("/GAME/", linkTo("/other")))));
+    tap();
+    tap();
+    EXPECT_THAT(site.requests(), ElementsAre("/game", "/GAME/"));
+    EXPECT_THAT(*caught, ElementsAre(Named("MENU")));
+}
+
+TEST_F(Loading, NewPropertiesStartAfreshWithoutHistory) {
+    open();
+    follow(site.put("/second", ""));
+    const common::StringMap properties{{"url", site.put("/new", "")}};
+    core::CoreImpl::instance().getAppNode("Web")->setProperties(properties);
+    settle();
+    EXPECT_THAT(responses->back(), Answers(site.url("/new"), true));
+    EXPECT_FALSE(responses->back().gameMode);
+
+    stage.pressBack();
+    settle();
+    EXPECT_EQ(framework->sceneName(), "Before");
 }
 
 TEST_F(Loading, OnlyHttpAndHttpsAreLoaded) {

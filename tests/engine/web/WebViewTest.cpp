@@ -114,6 +114,15 @@ TEST_F(WebViewTest, TapsDragsAndKeysReachThePage) {
     EXPECT_TRUE(comesToShow(kMiddle, kBlue));
 }
 
+// WebKit crashes on such a page when its media plug-ins are not installed.
+TEST_F(WebViewTest, APageMayHaveSoundAndVideo) {
+    const std::string url = site.put("/",
+                                     "<video src=/film onerror=\"say('tried')\"></video>"
+                                     "<script>new AudioContext().createOscillator().start()</script>");
+    EXPECT_THAT(load(url), ElementsAre("start", "finish"));
+    EXPECT_TRUE(hears("tried"));
+}
+
 TEST_F(WebViewTest, ItGoesThroughItsHistory) {
     load(site.put("/first", linkTo(site.put("/second", linkTo("#place", "blue")))));
     EXPECT_FALSE(view->canGoBack());
