@@ -81,6 +81,10 @@ public:
 
     RoundRecord& round() { return round_; }
     Money getTotalBet() const override { return round_.getTotalBet(); }
+    Money getDealStake() const { return round_.dealStake; }
+    Money getTotalPayout() const { return round_.totalPayout; }
+    Money getSideStakesPayout() const { return round_.sideStakesPayout; }
+    const std::vector<GameHand>& getHands() const { return round_.hands; }
     const GameLimits& getLimits() const { return limits_; }
     void setLimits(GameLimits limits) { limits_ = std::move(limits); }
     const GameLogic& getGameLogic() const { return gameLogic_; }

@@ -117,5 +117,20 @@ TEST_F(Betting, AShortChipListWithAZeroAndAWrongDefaultStillMakesATable) {
     EXPECT_EQ(table.chips(), "stake €7.50");
 }
 
+TEST_F(Betting, NeitherASecondChipNorTwiceTheBetWrapsPastTheHighestLimit) {
+    server.answerNext("join", R"({"Limits":{"MaxBet":2147483647,"BetsArray":[2000000000]}})");
+    host.restart();
+    table.open();
+    table.bet(table.kStake, 2);
+    EXPECT_EQ(table.chips(), "stake €20,000,000.00");
+
+    server.answerNext("message",
+                      R"({"GameResponce":"{\"GameState\":{\"Slots\":[{\"Hands\":[{\"HandStatus\":4}]}]}}"})");
+    table.play("DealButton");
+    table.press("btn_2xbet");
+    EXPECT_TRUE(table.isBetting());
+    EXPECT_EQ(table.requests().size(), 2U) << "the deal and its finish";
+}
+
 }  // namespace
 }  // namespace bj_app

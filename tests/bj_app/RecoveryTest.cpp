@@ -10,6 +10,8 @@ constexpr char kOk[] = "btn_center";
 constexpr char kOnlyRetry[] = "btn_center";
 constexpr char kCancel[] = "btn_left";
 constexpr char kRetryOrDeposit[] = "btn_right";
+constexpr char kTimeCheck[] =
+    R"([{"FeatureId":2,"FeatureMessage":"An hour has passed.","Actions":[{"Id":1,"Text":"OK"}]}])";
 
 class Recovery : public AtTheTable {
 protected:
@@ -109,8 +111,7 @@ TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
 
 TEST_F(Recovery, ARegulationHoldsAChoiceBackUntilThePlayerGoesOn) {
     deal("TH 9C 2D 8S 5H");
-    server.startRegulation(
-        R"([{"FeatureId":2,"FeatureMessage":"An hour has passed.","Actions":[{"Id":1,"Text":"OK"}]}])");
+    server.startRegulation(kTimeCheck);
     tapInto("btn_hit", "An hour has passed.");
     EXPECT_EQ(table.hand(0), "TH 2D = 12");
 
@@ -123,8 +124,7 @@ TEST_F(Recovery, ARegulationHoldsAChoiceBackUntilThePlayerGoesOn) {
 TEST_F(Recovery, TheTableStaysLockedWhileARegulationsChoiceIsReported) {
     table.bet();
     table.stackShoe("TH 9C KD 8S");
-    server.startRegulation(
-        R"([{"FeatureId":2,"FeatureMessage":"An hour has passed.","Actions":[{"Id":1,"Text":"OK"}]}])");
+    server.startRegulation(kTimeCheck);
     server.answerNextLate("featureStatus");
     tapInto("DealButton", "An hour has passed.");
     host.tap(kOk);
@@ -135,6 +135,42 @@ TEST_F(Recovery, TheTableStaysLockedWhileARegulationsChoiceIsReported) {
     host.until("StartRound");
     EXPECT_EQ(host.count("DealTap"), 1);
     EXPECT_EQ(table.requests().size(), 2u);
+}
+
+TEST_F(Recovery, AnAbortedRegulationDropsWhatItHeldAndLeavesThePlayerSomethingToDo) {
+    int logins = 0;
+    const auto abortAt = [&](const char* button) {
+        server.startRegulation(kTimeCheck);
+        tapInto(button, "An hour has passed.");
+        // A login that loses or regains its token ends the regulation, but starts no game afresh.
+        host.send(fmt::format(R"({{"MsgID":"2","HostLogin":{{"State":"login","SSO":"{}"}}}})",
+                              logins++ % 2 ? "sso" : ""));
+        host.untilGone("txtMessage");
+        table.settle();
+    };
+    table.bet();
+    abortAt("DealButton");
+    table.deal("TH 9C KD 8S");
+    abortAt("btn_hit");
+    table.play("btn_stand");
+    EXPECT_EQ(table.hand(0), "TH KD = 20");
+    abortAt("btn_rebet");
+    EXPECT_TRUE(table.isBetting());
+    EXPECT_EQ(winnings(), 500);
+}
+
+TEST_F(Recovery, ANewLoginDuringARegulationBringsTheRoundBackWithoutTheHeldChoice) {
+    deal("TH 9C KD 8S");
+    server.startRegulation(kTimeCheck);
+    tapInto("btn_hit", "An hour has passed.");
+    test_support::InitMessage init = host.initMessage(kGame);
+    init.sso = "renewed";
+    host.init(init);
+    acceptRestoredRound();
+
+    EXPECT_EQ(table.hand(0), "TH KD = 20");
+    table.play("btn_stand");
+    EXPECT_EQ(winnings(), 500);
 }
 
 TEST_F(Recovery, AnAnswerThatCannotBePlayedOnIsAGameErrorAndLeavesTheRoundAsItWas) {

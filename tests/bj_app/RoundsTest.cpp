@@ -168,5 +168,15 @@ TEST_F(Rounds, TheLobbyCannotSwitchGamesUntilTheRoundIsOver) {
     EXPECT_EQ(server.requests("leave").size(), 1U);
 }
 
+TEST_F(Rounds, TheBackKeyEndsTheEngineAndTheRoundIsKept) {
+    deal("TH 9C KD 8S");
+    host.back();
+    EXPECT_THAT(host.dump().nodes(), testing::IsEmpty());
+
+    host.restart();
+    host.init(kGame);
+    host.untilText("has been restored");
+}
+
 }  // namespace
 }  // namespace bj_app

@@ -7,18 +7,10 @@
 
 #include "common/jni/NetworkConnectivity.h"
 #include "common/language/LanguageListener.h"
-#include "common/model/BindingsInfo.h"
-#include "common/model/CommonModel.h"
 #include "core/Core.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/http/HttpClient.h"
-#include "sportService/SportConnector.h"
-#include "startup/AppDelegate.h"
-#include "startup/AppRegistry.h"
-#include "tests/support/InitMessage.h"
-#include "tests/support/Stage.h"
-#include "tests/support/TableServer.h"
+#include "tests/support/LibraryOnStage.h"
 
 namespace startup {
 namespace {
@@ -38,30 +30,11 @@ constexpr Game kGames[] = {
     {"EuroRoulette", 20112, "cell_position_container/single_9", "btn_spin"},
 };
 
-class Shutdown : public testing::TestWithParam<Game> {
+class Shutdown : public test_support::LibraryOnStage, public testing::WithParamInterface<Game> {
 protected:
-    ~Shutdown() override {
-        core::uninitCore();
-        // The session lasts as long as the process, and its endpoints are those of this test's server.
-        common::CommonModel::write(nullptr, common::BindingsInfo());
-    }
-
-    /// Gives the server all the time that it needs, and then the game a second.
-    void settle() {
-        for (int frame = 0; frame < 60; ++frame) {
-            stage.runFrames();
-            ASSERT_TRUE(stage.waitUntil([] { return !kivra::HttpClient::isAnyTransferInFlight(); }));
-        }
-    }
-
     void sitDownAndBet() {
-        AppDelegate(appRegistry()).applicationDidFinishLaunching();
-        settle();
-        const test_support::InitMessage init{.game = GetParam().id, .gameBaseUrl = server.baseUrl()};
-        sport_service::SportConnector::GetInstance()->messageFromSport(init.json());
-        settle();
-        stage.tap(GetParam().bet);
-        settle();
+        launch(GetParam().id);
+        press(GetParam().bet);
     }
 
     void endAndExpectNothingLeft() {
@@ -76,9 +49,6 @@ protected:
         common::announceLanguageChange();
         settle();
     }
-
-    test_support::TableServer server;
-    test::Stage stage;
 };
 
 TEST_P(Shutdown, WhileAnAnswerIsAwaitedLeavesNoListenerOrTimer) {
@@ -94,8 +64,7 @@ TEST_P(Shutdown, WhileAnAnswerIsAwaitedLeavesNoListenerOrTimer) {
 TEST_P(Shutdown, WhileARoundIsShownLeavesNoListenerOrTimer) {
     sitDownAndBet();
     const auto sent = server.requests("message").size();
-    stage.tap(GetParam().play);
-    settle();
+    press(GetParam().play);
     ASSERT_GT(server.requests("message").size(), sent);
 
     endAndExpectNothingLeft();

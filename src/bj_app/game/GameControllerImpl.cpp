@@ -18,6 +18,20 @@ bool isCurrentHandInProgress(const GameState& state) {
     return index >= 0 && state.hands()[index].handStatus == HandStatusType::InProgress;
 }
 
+/// What is new in a hand. An amount that has not changed is 0.
+struct HandDiff {
+    std::vector<CardDiff> cards;
+    int stake = 0;
+    int insurance = 0;
+};
+
+HandDiff handsDiff(const HandState& before, const HandState& after) {
+    if (before.handId != after.handId) return {};
+    return {.cards = getCardsDiff(before.handCards, after.handCards),
+            .stake = after.handStake == before.handStake ? 0 : after.handStake,
+            .insurance = after.handInsurance == before.handInsurance ? 0 : after.handInsurance};
+}
+
 }  // namespace
 
 GameControllerImpl::GameControllerImpl(AppModelImpl& model) : model_(model) {
@@ -90,10 +104,8 @@ void GameControllerImpl::showPlayersCards(const GameState& state, int handInPlay
     const auto after = state.hands();
     if (after.size() > before.size()) return startSplit(handInPlay);
     if (state.slots.front().slotId != lastState_.slots.front().slotId) return;
-    for (int index = 0; index < std::ssize(after); ++index) {
-        if (before[index].handId == after[index].handId)
-            updateCurrentHand(index, before[index], after[index]);
-    }
+    for (int index = 0; index < std::ssize(after); ++index)
+        updateCurrentHand(index, before[index], after[index]);
 }
 
 void GameControllerImpl::startSplit(int handInPlay) {
@@ -102,16 +114,14 @@ void GameControllerImpl::startSplit(int handInPlay) {
 }
 
 void GameControllerImpl::updateCurrentHand(int index, const HandState& before, const HandState& after) {
-    if (after.handStake != before.handStake && after.handStake > 0)
-        view_->UpdateHandStake(index, after.handStake);
-    if (after.handInsurance != before.handInsurance && after.handInsurance > 0) {
-        view_->SetHandInsurance(index, after.handInsurance);
+    const HandDiff diff = handsDiff(before, after);
+    if (diff.stake > 0) view_->UpdateHandStake(index, diff.stake);
+    if (diff.insurance > 0) {
+        view_->SetHandInsurance(index, diff.insurance);
         insuranceTaken_ = true;
     }
     const GameHand& hand = model_.round().hands[index];
-    for (const CardDiff& diff : getCardsDiff(before.handCards, after.handCards)) {
-        view_->HitPlayerCard(index, hand.cards[diff.index], hand.value);
-    }
+    for (const CardDiff& card : diff.cards) view_->HitPlayerCard(index, hand.cards[card.index], hand.value);
 }
 
 void GameControllerImpl::updateDealerHand(const GameState& state) {

@@ -13,10 +13,6 @@ struct RoundRecord {
     Money getTotalBet() const {
         return totalStake != 0 ? totalStake : dealStake + dealersPairStake + playersPairStake;
     }
-    Money getDealStake() const { return dealStake; }
-    Money getTotalPayout() const { return totalPayout; }
-    Money getSideStakesPayout() const { return sideStakesPayout; }
-    const std::vector<GameHand>& getHands() const { return hands; }
 
     // The stakes outlast their round, for a rebet.
     Money dealStake = 0;

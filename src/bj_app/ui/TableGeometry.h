@@ -13,7 +13,8 @@ public:
     /// How far each hand of a split stands from the middle.
     static constexpr kivra::Vec2 kSplitShift{180, 0};
 
-    kivra::Size getContentSize() const { return slidergame_app::FrameLayout::kDesign; }
+    kivra::Size getContentSize() const { return layout_.design; }
+    void setContentSize(kivra::Size size) { layout_.design = size; }
     kivra::Size getFrameSize() const { return layout_.frame; }
     void setFrameSize(kivra::Size size) { layout_.frame = size; }
     void setBarPosition(float position) { barPosition_ = position; }

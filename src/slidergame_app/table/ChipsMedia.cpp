@@ -34,6 +34,11 @@ std::string ChipsMedia::getChipText(Money value) {
     return common::CurrencyFormatter::centsToDollars(value, true);
 }
 
+kivra::Sprite* ChipsMedia::getGeneralChipSprite() {
+    if (!generalChip_) generalChip_ = getGeneralChipSpriteClone();
+    return generalChip_;
+}
+
 kivra::Sprite* ChipsMedia::getChipSpriteClone(Money value) const {
     kivra::Sprite* chip = makeBlankChip(value);
     auto* text = kivra::create<kivra::Label>(getChipText(value), kFont, kFontSize);

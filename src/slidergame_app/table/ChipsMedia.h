@@ -35,6 +35,9 @@ public:
     /// "0.5", "25", "1K".
     static std::string getChipText(Money value);
 
+    /// The chip that lies under a shortened stack. It is made on first use, and kept.
+    kivra::Sprite* getGeneralChipSprite();
+
     // Each gives a new node, anchored at its middle; an empty one when the frame is missing.
 
     kivra::Sprite* getChipSpriteClone(Money value) const;
@@ -48,6 +51,7 @@ private:
     Look look_;
     std::vector<int> values_;
     std::map<Money, const char*> images_;
+    kivra::Ptr<kivra::Sprite> generalChip_;
 };
 
 }  // namespace slidergame_app

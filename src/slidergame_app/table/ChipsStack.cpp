@@ -1,5 +1,6 @@
 #include "slidergame_app/table/ChipsStack.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -13,7 +14,8 @@ std::vector<int> largestFirst(std::vector<int> values) {
     return values;
 }
 
-bool canPayExactly(Money amount, const std::vector<int>& values) {
+/// Whether taking as many of each value as fit, largest first, pays the amount exactly.
+bool checkChipOrderCondition(Money amount, const std::vector<int>& values) {
     for (const int value : values) amount %= value;
     return amount == 0;
 }
@@ -23,19 +25,45 @@ Money sum(const std::vector<Money>& amounts) {
 }
 
 /// Chooses the chips to draw, for one table's chip values and one height of stack.
-struct Painter {
-    const std::vector<int>& chipValues;
-    int tallest;
+class Painter {
+public:
+    Painter(const std::vector<int>& chipValues, int tallest) : chipValues_(chipValues), tallest_(tallest) {}
 
+    const StackPicture& picture() const { return picture_; }
+
+    /// An amount as a whole.
+    void setBet(Money amount) {
+        const Money count = countChips(amount);
+        const bool isTooTall = count > tallest_;
+        picture_ = {isTooTall,
+                    topChips(amount, isTooTall ? (count - tallest_ - 1) % (tallest_ - 1) + 1 : count)};
+    }
+
+    /// One more chip. Chips gather into groups that fit the height, and only the last group shows, so a new
+    /// chip always does.
+    void setSequenceBet(Money chip) {
+        const Money total = sum(groups_) + chip;
+        const int room = groups_.size() > 1 ? tallest_ - 1 : tallest_;
+        if (countChips(total) <= tallest_) {
+            groups_ = {total};
+        } else if (!groups_.empty() && countChips(groups_.back() + chip) <= room) {
+            groups_.back() += chip;
+        } else {
+            groups_.push_back(chip);
+        }
+        picture_ = {groups_.size() > 1, topChips(groups_.back(), tallest_)};
+    }
+
+private:
     Money countChips(Money amount) const {
         Money count = 0;
-        for (const ChipRun& run : getChipStack(amount, chipValues)) count += run.count;
+        for (const ChipRun& run : getChipStack(amount, chipValues_)) count += run.count;
         return count;
     }
 
     /// The `wanted` smallest chips of an amount, largest first.
     std::vector<Money> topChips(Money amount, Money wanted) const {
-        const std::vector<ChipRun> runs = getChipStack(amount, chipValues);
+        const std::vector<ChipRun> runs = getChipStack(amount, chipValues_);
         std::vector<Money> chips;
         for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
             chips.insert(chips.begin(), std::min(run->count, wanted - std::ssize(chips)), run->value);
@@ -43,28 +71,10 @@ struct Painter {
         return chips;
     }
 
-    StackPicture whole(Money amount) const {
-        const Money count = countChips(amount);
-        if (count <= tallest) return {false, topChips(amount, count)};
-        return {true, topChips(amount, (count - tallest - 1) % (tallest - 1) + 1)};
-    }
-
-    /// Chips gather into groups that fit the height. Only the last group shows, so a new chip always does.
-    StackPicture chipByChip(const std::vector<Money>& chips) const {
-        std::vector<Money> groups;
-        for (const Money chip : chips) {
-            const Money total = sum(groups) + chip;
-            const int room = groups.size() > 1 ? tallest - 1 : tallest;
-            if (countChips(total) <= tallest) {
-                groups = {total};
-            } else if (!groups.empty() && countChips(groups.back() + chip) <= room) {
-                groups.back() += chip;
-            } else {
-                groups.push_back(chip);
-            }
-        }
-        return {groups.size() > 1, topChips(groups.back(), tallest)};
-    }
+    const std::vector<int>& chipValues_;
+    int tallest_;
+    std::vector<Money> groups_;
+    StackPicture picture_;
 };
 
 }  // namespace
@@ -82,7 +92,7 @@ std::vector<ChipRun> getChipStack(Money amount, const std::vector<int>& chipValu
     for (const int value : values) {
         // Holding one chip back lets the smaller ones pay an awkward remainder: 30 of 25s and 10s.
         const Money remainder = amount % value;
-        const bool isAwkward = !canPayExactly(remainder, values) && remainder % values.back() != 0;
+        const bool isAwkward = !checkChipOrderCondition(remainder, values) && remainder % values.back() != 0;
         take(value, amount / value - (isAwkward ? 1 : 0));
     }
     for (const int value : values) take(value, amount / value);
@@ -115,8 +125,10 @@ void ChipsStack::setStake(Money amount) {
 }
 
 StackPicture ChipsStack::picture(const std::vector<int>& chipValues, int tallest) const {
-    const Painter painter{chipValues, tallest};
-    return chips_.empty() ? painter.whole(stake_) : painter.chipByChip(chips_);
+    Painter painter(chipValues, tallest);
+    if (chips_.empty()) painter.setBet(stake_);
+    for (const Money chip : chips_) painter.setSequenceBet(chip);
+    return painter.picture();
 }
 
 }  // namespace slidergame_app

@@ -12,14 +12,15 @@ struct FrameLayout {
     static constexpr kivra::Size kDesign{640, 976};
 
     kivra::Size frame = kDesign;
+    kivra::Size design = kDesign;
 
     constexpr float scale() const {
-        return std::min(frame.width / kDesign.width, frame.height / kDesign.height);
+        return std::min(frame.width / design.width, frame.height / design.height);
     }
     constexpr kivra::Size relativeFrame() const { return frame / scale(); }
-    constexpr float bottom() const { return (kDesign.height - relativeFrame().height) / 2; }
-    constexpr float top() const { return kDesign.height - bottom(); }
-    constexpr float left() const { return (kDesign.width - relativeFrame().width) / 2; }
+    constexpr float bottom() const { return (design.height - relativeFrame().height) / 2; }
+    constexpr float top() const { return design.height - bottom(); }
+    constexpr float left() const { return (design.width - relativeFrame().width) / 2; }
 };
 
 }  // namespace slidergame_app

@@ -42,7 +42,7 @@ constexpr int kCardsInLine = 10;
 constexpr Vec2 kSecondLine{10, -60};
 
 /// The node that has the card's place and size is named after what it shows.
-Armature* makeCard(const char* armature, const Card& card) {
+Armature* getTexturedCardAnimation(const char* armature, const Card& card) {
     Armature* node = kivra::create<Armature>(armature);
     if (!node) return nullptr;
     node->setSpeedScale(kSpeedScale);
@@ -98,7 +98,7 @@ void CardsAnimationNode::addCard(const Card& card) {
 
 void CardsAnimationNode::hitCardFace(const Card& card) {
     hideHandValue();
-    Armature* node = makeCard(kHandArmature, card);
+    Armature* node = getTexturedCardAnimation(kHandArmature, card);
     if (!node) return;
     node->setTag(card.deckPosition);
     addArmature(node);
@@ -108,7 +108,7 @@ void CardsAnimationNode::hitCardFace(const Card& card) {
 void CardsAnimationNode::hitCardBack() {
     if (holeCard_) return;
     hideHandValue();
-    holeCard_ = makeCard(kHoleArmature, {});
+    holeCard_ = getTexturedCardAnimation(kHoleArmature, {});
     if (!holeCard_) return;
     holeCard_->setPosition(inFrame(kHoleBackStart) + cardPosDelta_);
     cards_->addChild(holeCard_);
@@ -125,7 +125,7 @@ void CardsAnimationNode::hitCardBack() {
 }
 
 void CardsAnimationNode::showCardFace(const Card& card, bool fromHole) {
-    Armature* face = holeCard_ ? makeCard(kHoleArmature, card) : nullptr;
+    Armature* face = holeCard_ ? getTexturedCardAnimation(kHoleArmature, card) : nullptr;
     if (!face) return;
     std::exchange(holeCard_, face)->removeFromParent();
     face->setPosition(inFrame(kHoleFaceStart) + cardPosDelta_);
@@ -139,16 +139,18 @@ void CardsAnimationNode::tiltDealerCard() {
 }
 
 void CardsAnimationNode::addArmature(Armature* card) {
-    card->setPosition(inFrame(kHandStart) + nextCardOffset());
+    card->setPosition(inFrame(kHandStart));
+    updateCardDeltaPosition(*card);
     cards_->addChild(card);
     ++numOfCards_;
     fitLongRow();
 }
 
-Vec2 CardsAnimationNode::nextCardOffset() const {
-    if (numOfCards_ < kCardsInLine || cardPosDelta_.y <= 0)
-        return cardPosDelta_ * static_cast<float>(numOfCards_);
-    return cardPosDelta_ * static_cast<float>(numOfCards_ - kCardsInLine) + kSecondLine;
+void CardsAnimationNode::updateCardDeltaPosition(Armature& card) const {
+    const bool isInSecondLine = numOfCards_ >= kCardsInLine && cardPosDelta_.y > 0;
+    const Vec2 lineStart = card.getPosition() + (isInSecondLine ? kSecondLine : Vec2{});
+    const int place = isInSecondLine ? numOfCards_ - kCardsInLine : numOfCards_;
+    card.setPosition(lineStart + cardPosDelta_ * static_cast<float>(place));
 }
 
 void CardsAnimationNode::fitLongRow() {

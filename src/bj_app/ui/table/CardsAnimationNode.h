@@ -46,8 +46,8 @@ private:
     void hideCards(bool animated);
     void moveCardRight();
     void moveCardLeft();
-    /// Where the next card lies, from the first.
-    kivra::Vec2 nextCardOffset() const;
+    /// Moves a card from the row's first place to its next free one.
+    void updateCardDeltaPosition(kivra::Armature& card) const;
     kivra::Vec2 inFrame(kivra::Vec2 designPoint) const {
         return designPoint + kivra::Vec2{stage_.getXOffset(), 0};
     }

@@ -83,15 +83,24 @@ void ChipsStackLayer::redraw() {
 
 void ChipsStackLayer::updateChipSprites() {
     const ChipsMedia& media = stage_.chipsMedia();
-    pile_->removeAllChildren();
-    for (kivra::Sprite* chip : media.makePile(stack_.picture(media.getValues(), kTallestStack))) {
-        chip->setPositionY(kChipThickness * static_cast<float>(pile_->getChildrenCount()));
-        pile_->addChild(chip);
-    }
+    clearChipsSprites();
+    for (kivra::Sprite* chip : media.makePile(stack_.picture(media.getValues(), kTallestStack)))
+        addChipSprite(chip);
 }
 
-void ChipsStackLayer::updateStakeAmount() {
-    label_->setString(getValue() == 0 ? "" : moneyToString(getValue(), true));
+void ChipsStackLayer::addChipSprite(kivra::Node* chip) {
+    if (!common::verify(chip)) return;
+    chip->setPosition({0, kChipThickness * static_cast<float>(pile_->getChildrenCount())});
+    chip->setScale(1);
+    pile_->addChild(chip);
+}
+
+void ChipsStackLayer::removeLastChipSprite() {
+    if (common::verify(pile_->getChildrenCount() > 0)) pile_->getChildren().back()->removeFromParent();
+}
+
+void ChipsStackLayer::setStakeAmount(Money amount) {
+    label_->setString(amount == 0 ? "" : moneyToString(amount, true));
 }
 
 }  // namespace bj_app

@@ -26,6 +26,9 @@ public:
     bool removeChip();
     Money getLastChipValue() const { return stack_.getLastChipValue(); }
 
+    /// The label is empty for 0.
+    void setStakeAmount(Money amount);
+    void updateStakeAmount() { setStakeAmount(getValue()); }
     void setLabelVisible(bool visible) { label_->setVisible(visible && hasRoomForLabel_); }
     /// Without room the label stays hidden, from the next change or flight on.
     void setRoomForLabel(bool hasRoom) { hasRoomForLabel_ = hasRoom; }
@@ -35,10 +38,16 @@ public:
     /// Applies to the chips, not to the label.
     void setGlobalZOrder(float z) override;
 
+    // These change the picture, not the amount.
+
+    void addChipSprite(kivra::Node* chip);
+    void addChipSprite(Money value) { addChipSprite(stage_.chipsMedia().getChipSpriteClone(value)); }
+    void removeLastChipSprite();
+    void clearChipsSprites() { pile_->removeAllChildren(); }
+
 private:
     void redraw();
     void updateChipSprites();
-    void updateStakeAmount();
 
     const TableStage& stage_;
     ChipsStack stack_;

@@ -144,12 +144,12 @@ void DealWidget::resetDealState() {
 }
 
 void DealWidget::onChipRemoved() {
-    if (view().round().getDealStake() == 0) setEnableDeal(false, true);
+    if (view().model().getDealStake() == 0) setEnableDeal(false, true);
 }
 
 void DealWidget::onDealButton() {
     view().OnDeal();
-    trackBet("DealTap", view().round().getDealStake());
+    trackBet("DealTap", view().model().getDealStake());
 }
 
 // Limits
@@ -188,7 +188,7 @@ void DealWidget::setEnableDeal(bool enable, bool animated) {
 
 void DealWidget::show() {
     enableView(true);
-    setEnableDeal(view().round().getDealStake() > 0, false);
+    setEnableDeal(view().model().getDealStake() > 0, false);
 }
 
 void DealWidget::showWithAnimation(bool animated) {

@@ -1,5 +1,6 @@
 #include "bj_app/ui/widgets/StakeWidget.h"
 
+#include "bj_app/AppModelImpl.h"
 #include "bj_app/Helpers.h"
 #include "bj_app/ui/Style.h"
 #include "bj_app/ui/ViewControllerImpl.h"
@@ -55,10 +56,11 @@ void StakeWidget::setResults() {
     for (Node* node : std::initializer_list<Node*>{split_, statusUp_, statusCenter_, prize_, splitPayout_}) {
         if (node) node->setVisible(false);
     }
-    const RoundRecord& round = view().round();
-    const Money payout = round.getTotalPayout() + round.getSideStakesPayout();
-    if (round.hands.size() == 1) showSingleResult(round.hands[0].status, payout);
-    if (round.hands.size() > 1) showSplitResult(round.getHands(), payout);
+    const AppModelImpl& model = view().model();
+    const std::vector<GameHand>& hands = model.getHands();
+    const Money payout = model.getTotalPayout() + model.getSideStakesPayout();
+    if (hands.size() == 1) showSingleResult(hands[0].status, payout);
+    if (hands.size() > 1) showSplitResult(hands, payout);
 }
 
 void StakeWidget::showSingleResult(HandStatusType status, Money payout) {
@@ -66,7 +68,7 @@ void StakeWidget::showSingleResult(HandStatusType status, Money payout) {
     if (!common::verify(key)) return;
 
     const bool isPlainLoss = status == HandStatusType::Lost && payout < 1;
-    const bool isPlainPush = status == HandStatusType::Push && view().round().getSideStakesPayout() == 0;
+    const bool isPlainPush = status == HandStatusType::Push && view().model().getSideStakesPayout() == 0;
     Text& label = isPlainLoss ? *statusCenter_ : *statusUp_;
     write(label, {key, kStatusFontSize});
     label.setTextColor(*resultColor(status));
@@ -102,13 +104,13 @@ void StakeWidget::showAmount(Text& text, Money amount, float fontSize) {
 // Both read the stake first, because the new round changes it.
 
 void StakeWidget::rebet() {
-    const Money stake = view().round().getDealStake();
+    const Money stake = view().model().getDealStake();
     view().Stake_Rebet();
     trackBet("RebetTap", stake);
 }
 
 void StakeWidget::doubleRebet() {
-    const Money stake = view().round().getDealStake();
+    const Money stake = view().model().getDealStake();
     view().Stake_2xbet();
     trackBet("2xBetTap", 2 * stake);
 }
