@@ -1,7 +1,7 @@
 """The one style of buttons and panels.
 
-A button's colour says what it does: GOLD goes on with the game, SLATE is every other choice, and GREEN, RED
-and BLUE tell decisions apart. Its state is "normal", "pressed" or "disabled".
+A button's colour says what it does: GOLD goes on with the game, SKY doubles a stake, MINT and CORAL are yes and
+no, and SLATE is every other choice. Its state is "normal", "pressed" or "disabled".
 """
 from .icons import icon
 from .palette import GOLD, INK, IVORY, PANEL, SLATE, brass, darker, lighter, mix

@@ -11,6 +11,7 @@ RED = "#c4252c"
 GREEN = "#178a4c"
 BLUE = "#2264b8"
 PURPLE = "#6c3aa8"
+MINT, CORAL, SKY = "#46c263", "#f2614f", "#4fa8f2"  # buttons, light enough for the games' black captions
 WOOD = "#5a2e17"
 FELT_GREEN = "#13703f"
 FELT_BLUE = "#14527f"

@@ -32,7 +32,7 @@ def text(name, bottom, top, size, **style):
 
 def button(name, x, y, width, face):
     caption = {"type": "Text", "name": "Text", "position": [width / 2, BUTTON_HEIGHT / 2],
-               "size": [width - 36, BUTTON_HEIGHT - 22], "font": BOLD, "fontSize": 28, "wrap": True,
+               "size": [width - 36, BUTTON_HEIGHT - 20], "fontSize": 32, "wrap": True,
                "textColor": controls.caption_colour(FACES[face])}
     return {"type": "Button", "name": name, "position": [x, y], "size": [width, BUTTON_HEIGHT], "slice": 20,
             "image": f"dialog_{face}_normal.png", "pressedImage": f"dialog_{face}_pressed.png", "children": [caption]}
@@ -50,7 +50,7 @@ def custom_dialog():
     popup = {"type": "Layout", "name": "pnlContainer", "position": ["50%", "50%"], "anchor": [0.5, 0.5],
              "size": [WIDTH, HEIGHT], "image": "dialog_panel.png", "slice": 30, "children": [
                  text("txtHeader", HEIGHT - 84, HEIGHT - 28, 36, font=BOLD, textColor=GOLD),
-                 text("txtMessage", TEXT_BOTTOM, HEIGHT - 88, 28),
+                 text("txtMessage", TEXT_BOTTOM, HEIGHT - 88, 30),
                  text("txtCenter", TEXT_BOTTOM, HEIGHT - 32, 30),
                  button("btn_left", MIDDLE - half / 2 - 4, FIRST_ROW, half, "slate"),
                  button("btn_right", MIDDLE + half / 2 + 4, FIRST_ROW, half, "gold"),

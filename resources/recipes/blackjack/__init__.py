@@ -1,6 +1,6 @@
 """Blackjack and perfect blackjack. Each has its own table and scenes; cards and controls are one texture for both."""
-from kit import LANGUAGES
-from kit.palette import FELT_BLUE, FELT_GREEN
+from kit import LANGUAGES, room
+from kit.palette import FELT_BLUE, FELT_GREEN, darker
 from kit.svg import Picture
 
 from . import animations, cards, controls, scenes, sounds, table
@@ -10,10 +10,11 @@ PLAIN, PERFECT = "RudoruDivor/Bj", "RudoruDivor/PerfectBlackjack"
 # A screen 1080 wide shows 1.69 pixels a point. With these the two games take less than 28 MB of textures.
 DENSITY, FELT_DENSITY = 1.5, 1
 
-# Where the band has room for more than the game's own size.
+# Where there is room for more than the game's own size.
 FONT_SIZES = ({f"SL_BJ_{key}": 40 for key in ("WIN", "LOST_0", "LOST_1", "PUSH", "BLACKJACK", "CHARLIE")}
               | {f"SL_BJ_{key}_SPLIT": 32 for key in ("WIN", "LOST", "PUSH")}
-              | {f"SL_BJ_{key}": 34 for key in ("HIT", "STAND", "DOUBLE", "SPLIT")})
+              | {f"SL_BJ_{key}": 34 for key in ("HIT", "STAND", "DOUBLE", "SPLIT")}
+              | {f"SL_BJ_{key}": 24 for key in ("MIN", "MAX")})
 
 
 def build(out):
@@ -32,6 +33,7 @@ def _game(out, folder, colour, has_pairs):
     out.picture(f"{folder}/UI/Background/bg_blackjack_table.png", table.background(colour, has_pairs), FELT_DENSITY)
     out.picture(f"{folder}/UI/assets/hand_value_normal.png", controls.plate(76, 54))
     out.picture(f"{folder}/UI/assets/chips_label.png", controls.plate(96, 60))
+    out.json(f"{folder}/UI/Floor.csb", room.floor("floor", [0, 0], darker(colour, 0.45)))
     for name, scene in scenes.scenes(has_pairs).items():
         out.json(f"{folder}/UI/{name}.csb", scene)
     for armature in animations.armatures():

@@ -6,9 +6,12 @@ SHEETS = ["BlackJackSpriteSheet.plist"]
 BETTING_SCALE = 0.63
 
 # Every question and result stands on one band between the dealer's cards and the player's.
-BAND = [596, 136]
+BAND = [604, 136]
 BAND_Y = 584
 BAND_MIDDLE = [BAND[0] / 2, BAND[1] / 2]
+DECISION, ANSWER = [145, 112], [152, 112]  # buttons
+ANSWER_X = 214
+MESSAGE_WIDTH = 260
 
 
 def scenes(has_pairs):
@@ -17,7 +20,7 @@ def scenes(has_pairs):
 
 
 def _button(name, position, size, colour="gold"):
-    return {"type": "Button", "name": name, "position": position, "size": size, "slice": SLICE, "padding": [13, 10],
+    return {"type": "Button", "name": name, "position": position, "size": size, "slice": SLICE, "padding": [11, 10],
             "image": f"assets/button_{colour}.png"}
 
 
@@ -27,6 +30,15 @@ def _round_button(name, position, sign):
 
 def _text(name, position, size):
     return {"type": "Text", "name": name, "position": position, "size": size}
+
+
+def _amount(name, position, scale):
+    """The game sets a small font for it."""
+    return _text(name, position, [MESSAGE_WIDTH / scale, 36]) | {"scale": scale}
+
+
+def _sprite(name, position):
+    return {"type": "Sprite", "image": f"assets/{name}.png", "position": position}
 
 
 def _scene(size, *children, lift=0):
@@ -51,27 +63,26 @@ def _spot(name, place, reach):
     y = 488 + HEIGHT / 9 + (HEIGHT / 2 - place[1]) * BETTING_SCALE
     inside = SPOT_RADIUS * BETTING_SCALE * 2
     return {"type": "Button", "name": name, "position": [round(x), round(y)], "size": [reach, reach],
-            "padding": (reach - inside) / 2 + 12}
+            "padding": (reach - inside) / 2 + 8}
 
 
 def _deal(has_pairs):
     chip_places = [[320 + 130 * offset, 59 + (0, 12, 35)[abs(offset)]] for offset in range(-2, 3)]
     stakes = [
-        {"type": "Sprite", "image": "assets/glow.png", "position": [320, 50], "size": [980, 380]},
         {"type": "Sprite", "name": "ChipSelected", "image": "assets/chip_selected.png", "position": chip_places[0]},
         *({"type": "Button", "name": f"ChipButton{index}", "position": place, "padding": 24,
            "image": f"assets/chip_button_{index}.png"} for index, place in enumerate(chip_places)),
-        _button("DealButton", [320, 194], [250, 92]),
+        _button("DealButton", [320, 198], [250, 92]),
     ]
     pairs = [_spot("AddPlayersSideChipButton", PLAYERS_PAIR, 112), _spot("AddDealersSideChipButton", DEALERS_PAIR, 136),
-             {"type": "Sprite", "image": "assets/pair_odds.png", "position": [456, 432]}]
+             _sprite("pair_odds", [456, 432])]
     controls = [
         _spot("AddChipButton", STAKE, 136),
         *(pairs if has_pairs else ()),
-        _round_button("RevertButton", [118, 204], "undo"),
-        _round_button("CancelButton", [522, 204], "cross"),
-        _text("MinLabel", [226, 522], [180, 26]),
-        _text("MaxLabel", [414, 522], [180, 26]),
+        _round_button("RevertButton", [128, 198], "undo"),
+        _round_button("CancelButton", [512, 198], "cross"),
+        _text("MinLabel", [222, 522], [190, 30]),
+        _text("MaxLabel", [418, 522], [190, 30]),
     ]
     return _scene(
         [640, 976],
@@ -80,27 +91,31 @@ def _deal(has_pairs):
 
 
 def _decision():
-    choices = (("btn_double", "blue"), ("btn_stand", "red"), ("btn_hit", "green"), ("btn_split", "gold"))
-    places, size = [_on_band(142 * (index - 1.5)) for index in range(4)], [142, 110]
-    sockets = ({"type": "ImageView", "image": "assets/socket.png", "slice": SLICE, "size": size, "position": place}
-               for place in places)
-    return _band(428, *sockets, *(_button(name, place, size, colour) for (name, colour), place in zip(choices, places)))
+    """A choice that is not offered leaves a dull key with its sign."""
+    choices = (("btn_double", "blue", "double"), ("btn_stand", "red", "hand"), ("btn_hit", "green", "plus"),
+               ("btn_split", "gold", "split"))
+    keys = []
+    for index, (name, colour, sign) in enumerate(choices):
+        place = _on_band(DECISION[0] * (index - 1.5))
+        keys += [{"type": "ImageView", "image": "assets/socket.png", "slice": SLICE, "size": DECISION, "position": place},
+                 _sprite(f"sign_{sign}", place), _button(name, place, DECISION, colour)]
+    return _band(428, *keys)
 
 
 def _insurance():
-    return _band(514, _button("btn_No", _on_band(-213), [142, 110], "red"),
-                 _button("btn_Yes", _on_band(213), [142, 110], "green"),
-                 _text("text_Insur", BAND_MIDDLE, [264, 100]) | {"wrap": True})
+    return _band(514, _button("btn_No", _on_band(-ANSWER_X), ANSWER, "red"),
+                 _button("btn_Yes", _on_band(ANSWER_X), ANSWER, "green"),
+                 _text("text_Insur", BAND_MIDDLE, [MESSAGE_WIDTH, 100]) | {"wrap": True})
 
 
 def _result():
-    split = [_text("left_line", _on_band(-70, 24), [120, 40]), _text("right_line", _on_band(70, 24), [120, 40]),
-             _text("payout", _on_band(0, -24), [264, 40])]
-    return _band(514, _button("btn_2xbet", _on_band(-213), [142, 110], "blue"),
-                 _button("btn_rebet", _on_band(213), [142, 110]),
-                 _text("label_status_up", _on_band(0, 22), [264, 50]),
-                 _text("label_status_center", BAND_MIDDLE, [264, 50]),
-                 _text("label_prize", _on_band(0, -24), [264, 40]),
+    split = [_sprite("divider", _on_band(0, 24)), _text("left_line", _on_band(-71, 24), [126, 40]),
+             _text("right_line", _on_band(71, 24), [126, 40]), _amount("payout", _on_band(0, -24), 1.44)]
+    return _band(514, _button("btn_2xbet", _on_band(-ANSWER_X), ANSWER, "blue"),
+                 _button("btn_rebet", _on_band(ANSWER_X), ANSWER),
+                 _text("label_status_up", _on_band(0, 23), [MESSAGE_WIDTH, 50]),
+                 _text("label_status_center", BAND_MIDDLE, [MESSAGE_WIDTH, 100]) | {"wrap": True},
+                 _amount("label_prize", _on_band(0, -24), 1.2),
                  {"name": "split", "children": split})
 
 

@@ -3,7 +3,7 @@ from kit import chips
 from kit.lettering import smile
 from kit.palette import GOLD, INK, IVORY, WOOD, brass, darker, lighter
 from kit.surfaces import felt
-from kit.svg import (Picture, blur, circle, clip, group, linear, path, radial, rect, shadow, stroke, text)
+from kit.svg import Picture, blur, circle, clip, group, linear, path, polar, radial, rect, shadow, stroke
 
 from . import cards
 from .suits import CLUBS, DIAMONDS, HEARTS, SPADES
@@ -25,7 +25,7 @@ def background(colour, has_pairs):
     spots = [_spot(*STAKE), *((_spot(*PLAYERS_PAIR), _spot(*DEALERS_PAIR)) if has_pairs else ())]
     return Picture(
         WIDTH, HEIGHT,
-        rect(0, 0, WIDTH, HEIGHT, fill="#000"),
+        path(_outline(10), fill="#000", filter=blur(4)),
         _rail(),
         group(felt(WIDTH, HEIGHT, colour, light=(0.5, 0.5)),
               stroke(_outline(104), GOLD, 2, opacity=0.35), *spots,
@@ -81,15 +81,13 @@ def _spot(x, y):
                  circle(x, y, SPOT_RADIUS - 8, fill="none", stroke=GOLD, stroke_width=1.5, opacity=0.6), opacity=0.85)
 
 
-def _suit_row(y, size):
-    suits = (SPADES, HEARTS, CLUBS, DIAMONDS)
-    return "".join(suit.pip(MIDDLE + (index - 1.5) * size * 1.5, y, size, fill=GOLD)
-                   for index, suit in enumerate(suits))
-
-
 def _emblem():
-    return group(text("BLACKJACK", MIDDLE, 385, 84, fill=GOLD, letter_spacing=8), _suit_row(322, 30),
-                 stroke(f"M{MIDDLE - 220} 322h110M{MIDDLE + 110} 322h110M{MIDDLE - 220} 438h440", GOLD, 2), opacity=0.2)
+    """Marks the dealer's place. The first two cards cover it."""
+    x, y = MIDDLE, 336
+    around = (suit.pip(*polar(x, y, 22, 90 * index), 21, fill=GOLD)
+              for index, suit in enumerate((SPADES, HEARTS, CLUBS, DIAMONDS)))
+    wings = (path(f"M{x + side * 60} {y - 2}l{side * 190} 2l{-side * 190} 2z", fill=GOLD) for side in (-1, 1))
+    return group(circle(x, y, 44, fill="none", stroke=GOLD, stroke_width=3), *around, *wings, opacity=0.5)
 
 
 def _rack():
@@ -108,14 +106,17 @@ def _rack():
 
 
 def _shoe():
-    return group(rect(-68, -120, 136, 215, 12, fill=INK, filter=shadow(6, 7)), cards.back().at(0, 8),
-                 path("M-68-108Q-68-120-56-120H56Q68-120 68-108V30H34A34 34 0 0 0-34 30H-68z",
-                      fill=linear(lighter(WOOD, 0.2), darker(WOOD, 0.3), end=(1, 0)), stroke=brass(), stroke_width=2),
-                 transform=f"translate({MIDDLE + 415} 345) rotate(25) scale(.9)")
+    lid = "M-68-108Q-68-120-56-120H56Q68-120 68-108V30H34A34 34 0 0 0-34 30H-68z"
+    return group(rect(-68, -120, 136, 215, 12, fill=INK, stroke=brass(), stroke_width=2, filter=shadow(6, 7)),
+                 cards.back().at(0, 8),
+                 path(lid, fill=linear(lighter(WOOD, 0.2), darker(WOOD, 0.3), end=(1, 0)), stroke=brass(), stroke_width=2),
+                 rect(-54, -106, 108, 88, 8, fill="#000", fill_opacity=0.22, stroke=GOLD, stroke_opacity=0.6),
+                 SPADES.pip(0, -62, 44, fill=GOLD),
+                 transform=f"translate({MIDDLE + 400} 350) rotate(20) scale(.86)")
 
 
 def _discards():
     return group(rect(-68, -90, 136, 180, 12, fill=radial("#20252c", INK), stroke=brass(), stroke_width=2,
                       filter=shadow(6, 7)),
                  cards.back().at(1, 2, angle=-2), cards.back().at(0, -1, angle=1),
-                 transform=f"translate({MIDDLE - 425} 335) rotate(-15) scale(.9)")
+                 transform=f"translate({MIDDLE - 410} 350) rotate(-20) scale(.86)")

@@ -22,7 +22,7 @@ def build(out):
 
 def _frames(variant, spots):
     zero, one = spots.boxes[:2]
-    frames = {"room": table.room(variant), "cloth": table.cloth(variant, spots), "pockets": wheel.pockets(variant)}
+    frames = {"cloth": table.cloth(variant, spots), "pockets": wheel.pockets(variant)}
     frames |= {f"glow_{spot.family}": table.glow(spot) for spot in spots.boxes}
     # The game marks only the numbers up to 12. The European table marks none: its panel tells the number.
     for name, spot in (("win_zero", zero), ("win_1-12", one)):

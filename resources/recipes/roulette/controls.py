@@ -1,8 +1,9 @@
 """The sheet that both roulettes share: chips, buttons, panels, and the wheel but for its numbers."""
 from kit import chips
 from kit.controls import button, panel, round_button
-from kit.palette import GOLD, GREEN, IVORY, RED, darker, lighter
-from kit.svg import Picture, blur, circle, rect, sector
+from kit.icons import icon
+from kit.palette import GOLD, GREEN, IVORY, RED, SKY, SLATE, darker, lighter
+from kit.svg import Picture, blur, circle, clip, group, linear, rect, sector
 
 from . import wheel
 
@@ -14,7 +15,8 @@ NEW_GAME = 176
 ROUND_BUTTON = 92
 TRAY = (120, 606)  # the game keeps 210 points of it out of sight
 HISTORY_ROW = 25
-HISTORY = (110, 13 * HISTORY_ROW + 26)
+HISTORY_HEAD = 28
+HISTORY = (110, HISTORY_HEAD + 13 * HISTORY_ROW + 18)
 
 
 def frames():
@@ -36,6 +38,7 @@ def frames():
     for state in ("normal", "pressed"):
         made |= {
             f"gold_{state}": button(64, 92, GOLD, state),
+            f"blue_{state}": button(64, 92, SKY, state),
             f"new_game_{state}": round_button(NEW_GAME, colour=GOLD, state=state),
             f"undo_{state}": round_button(ROUND_BUTTON, "undo", state=state),
             f"clear_{state}": round_button(ROUND_BUTTON, "cross", state=state),
@@ -48,13 +51,17 @@ def frame(name):
 
 
 def _history(width, height):
-    """A ruled strip. Its ends show which colour goes where."""
-    rows = (rect(6, 13 + HISTORY_ROW * row, width - 12, HISTORY_ROW, fill="#fff", opacity=0.045)
-            for row in range(1, 13, 2))
-    marks = (rect(x - 11, y, 22, 3, 1.5, fill=colour) for y in (8, height - 11)
-             for x, colour in ((30, RED), (55, GREEN), (80, IVORY)))
-    ground = rect(5.5, 5.5, width - 11, height - 11, 12, fill="#000", opacity=0.45)
-    return Picture(width, height, panel(width, height).body, ground, *rows, *marks)
+    """A board with a lane for each colour."""
+    inside = (5.5, 5.5, width - 11, height - 11, 12.5)
+    top = HISTORY_HEAD + 9
+    lanes = (rect(x - 12, top - 3, 24, 4, fill=colour) + rect(x - 12, top, 24, height, fill=colour, opacity=opacity)
+             for x, colour, opacity in ((30, RED, 0.09), (55, GREEN, 0.09), (80, IVORY, 0.04)))
+    rows = (rect(0, top + HISTORY_ROW * row, width, HISTORY_ROW, fill="#fff", opacity=0.04) for row in range(1, 13, 2))
+    return Picture(width, height, panel(width, height).body,
+                   group(rect(*inside, fill="#000", opacity=0.6), *rows, *lanes,
+                         rect(0, 0, width, top - 3, fill=linear(lighter(SLATE, 0.1), darker(SLATE, 0.3))),
+                         clip_path=clip(rect(*inside))),
+                   icon("clock", GOLD).at(width / 2, 20, scale=0.46))
 
 
 def _rays(size):

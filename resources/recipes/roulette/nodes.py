@@ -24,8 +24,8 @@ def button(name, look, position, **keys):
                 pressedImage=controls.frame(f"{look}_pressed"), zoom=True, **keys)
 
 
-def gold_button(name, position, width):
-    return button(name, "gold", position, size=(width, 92), slice=controls.SLICE, padding=(18, 26))
+def wide_button(name, look, position, width):
+    return button(name, look, position, size=(width, 92), slice=controls.SLICE, padding=(16, 14))
 
 
 def sliced(name, look, position, size, border=controls.SLICE, **keys):

@@ -1,6 +1,9 @@
 """MainScene.csb. Positions are those of the betting view, on a screen of 640 by 976."""
+from kit import room
+from kit.palette import darker
+
 from . import controls, extra_result, grid, table, wheel
-from .nodes import button, centred, gold_button, label, middle, node, plate, sprite
+from .nodes import button, centred, label, middle, node, plate, sprite, wide_button
 
 SCREEN = (640, 976)
 WHEEL_Y = 666
@@ -23,7 +26,7 @@ def main_scene(variant, spots):
     extra = [extra_result.panel(variant, (320, 186))] if variant.european else []
     return centred(
         "MainScene", (0, 0), SCREEN,
-        sprite("TableBackground", variant.frame("room"), middle(SCREEN), size=(2200, 2200)),
+        room.floor("TableBackground", middle(SCREEN), darker(variant.felt, 0.3)),
         _container(variant, spots), *extra, _result(), _decision(), _stakes(),
         sheets=[controls.SHEET, f"{variant.folder}/UI/Table.plist"])
 
@@ -33,7 +36,7 @@ def _container(variant, spots):
     home = WHEEL_Y + wheel.SIZE / 2 - (SPIN_TOP - SPIN_Y) / variant.spin_scale
     lift = size[1] / 2 - home
     return centred("table_container", (320, home), size,
-                   _history((8, WHEEL_Y + 18 + lift)), _wheel(variant, (320, WHEEL_Y + lift)),
+                   _history((8, WHEEL_Y + 4 + lift)), _wheel(variant, (320, WHEEL_Y + lift)),
                    _table_stand(variant, spots, TABLE_Y + lift), kind="Layout")
 
 
@@ -58,7 +61,8 @@ def _history(position):
     size = (controls.HISTORY[0], 13 * controls.HISTORY_ROW)
     return node("Node", "HistoryNode", position,
                 node("Node", "bg_history", (0, 0),
-                     sprite("history_panel", controls.frame("history"), (size[0] / 2, 0)), size=size),
+                     sprite("history_panel", controls.frame("history"), (size[0] / 2, controls.HISTORY_HEAD / 2)),
+                     size=size),
                 size=size)
 
 
@@ -102,7 +106,7 @@ def _cell(variant, spot, local):
 def _decision():
     return node("Node", "DecisionNode", (0, 0),
                 button("btn_undo", "undo", (232, CONTROLS_Y)), button("btn_clear", "clear", (334, CONTROLS_Y)),
-                gold_button("btn_spin", (520, CONTROLS_Y), 224), size=(SCREEN[0], 260))
+                wide_button("btn_spin", "gold", (520, CONTROLS_Y), 224), size=(SCREEN[0], 260))
 
 
 def _stakes():
@@ -127,6 +131,6 @@ def _result():
     size = (SCREEN[0], 96)
     return centred(
         "ResultNode", (320, 52), size,
-        gold_button("btn_rebet", (104, 48), 200), gold_button("btn_2x_bet", (536, 48), 200),
+        wide_button("btn_2x_bet", "blue", (104, 48), 200), wide_button("btn_rebet", "gold", (536, 48), 200),
         plate("bg_results_panel", "panel", middle(size), (228, 92)),
         label("label_result_text", (320, 68), (200, 30), 24), label("label_result_value", (320, 34), (200, 40), 32))

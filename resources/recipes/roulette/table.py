@@ -1,7 +1,7 @@
 """The betting table: the cloth with its printed cells, the words on it, and what lights a cell up."""
 from kit.palette import GOLD, INK, IVORY, RED, WOOD, brass, darker, lighter
 from kit.surfaces import felt
-from kit.svg import Picture, blur, circle, clip, group, linear, path, radial, rect, text
+from kit.svg import Picture, blur, circle, clip, group, linear, path, rect, text
 
 from .grid import HEIGHT, NUMBERS_BOTTOM, OUTSIDE_ROW, WIDTH
 from .wheel import POLISH
@@ -10,13 +10,6 @@ RAIL = 9
 WORDS_HEIGHT = 2 * OUTSIDE_ROW
 _WORDS = {"even_0": "SL_RLT_EVEN", "odd_0": "SL_RLT_ODD",
           "dozen_0": "SL_RLT_1ST_12", "dozen_1": "SL_RLT_2ND_12", "dozen_2": "SL_RLT_3RD_12"}
-
-
-def room(variant):
-    """What lies behind wheel and table. It has no detail, so it is small and the scene stretches it."""
-    lamp = radial((0, darker(variant.felt, 0.25)), (0.3, darker(variant.felt, 0.52)), (1, darker(variant.felt, 0.9)),
-                  centre=(0.5, 0.41), radius=0.55)
-    return Picture(200, 200, rect(-1, -1, 202, 202, fill=lamp))
 
 
 def cloth(variant, grid):

@@ -76,6 +76,7 @@ bool ViewControllerImpl::createTable() {
     const kivra::Size reach = background_->surface().getContentSize() * calcViewScaleFactor();
     addToTable(create<kivra::DrawNode>(), kFloor, {})
         ->drawSolidRect({-reach.at({1, 1}), reach * 2}, kivra::kBlack);
+    addToTable(loader().loadNode("Floor.csb"), kFloor, getFrameSize().middle());
     return addPlayerRow(create<CardsAnimationNode>(*this), getCenterPlayerPos()) != nullptr;
 }
 

@@ -25,8 +25,6 @@ constexpr Vec2 kRulesCorner{-300, -90};
 constexpr Vec2 kDecksLabelPosition{0, 340};
 constexpr float kDecksFontSize = 24;
 constexpr uint8_t kDecksOpacity = 204;
-/// During a round cards and buttons lie on the printed rules.
-constexpr uint8_t kFaintRules = 50;
 
 }  // namespace
 
@@ -58,8 +56,8 @@ void BGLayer::showGameBG() {
 void BGLayer::zoomTo(float scale, Vec2 position) {
     if (std::exchange(zoom_, scale) == scale) return;
     const auto zoom = act::spawn({act::moveTo(kZoomSeconds, position), act::scaleTo(kZoomSeconds, scale)});
-    if (rules_)
-        rules_->runAction(act::fadeTo(kZoomSeconds, scale == kRoundScale ? kFaintRules : kivra::kOpaque));
+    // During a round, cards and buttons would lie on the printed rules.
+    if (rules_) rules_->runAction(act::fadeTo(kZoomSeconds, scale == kRoundScale ? 0 : kivra::kOpaque));
     stage_.animate(*surface_, zoom.eased(kivra::ease::smooth));
 }
 
