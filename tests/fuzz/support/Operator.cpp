@@ -26,7 +26,9 @@ constexpr std::pair<const char*, const char*> kEndpoints[] = {
 
 constexpr char kFixedLuck[] = R"({"Numbers": [7], "Shoe": "8H KS 8C 7D 9S 9D 9H 9C"})";
 
-std::string wireText(const json::Value& answer) {
+}  // namespace
+
+std::string Operator::wireText(const json::Value& answer) {
     if (!answer.IsObject()) return textOf(answer);
     json::Document wire(rapidjson::kObjectType);
     for (const auto& [name, value] : json::members(answer)) {
@@ -37,8 +39,6 @@ std::string wireText(const json::Value& answer) {
     }
     return textOf(wire);
 }
-
-}  // namespace
 
 Operator::Operator() {
     for (const auto& [name, operation] : kEndpoints) configuration_.addBinding(name, kBaseUrl, operation);

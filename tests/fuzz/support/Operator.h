@@ -18,10 +18,12 @@ class Operator {
 public:
     static constexpr char kBaseUrl[] = "http://127.0.0.1:1";
 
+    /// An answer as it is sent. The members that travel as JSON text may be given as objects.
+    static std::string wireText(const json::Value& answer);
+
     Operator();
 
-    /// Queues an answer for an endpoint. A number is an HTTP status. The members that travel as JSON text may
-    /// be given as objects.
+    /// Queues an answer for an endpoint. A number is an HTTP status.
     void answerNext(const std::string& endpoint, const json::Value& answer);
     http_communication::HttpNetworkResponse answer(const http_communication::HttpNetworkRequest& request);
 
