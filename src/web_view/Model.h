@@ -97,6 +97,7 @@ private:
     void onPortalLogin(const std::string& name, const std::string& url, const Groups& groups);
     void openLink(const std::string& link);
     void notifyInterceptUrl(const std::string& name, const std::string& url);
+    /// Whether a URL that a page has named may be given session values.
     bool isTrusted(const std::string& url) const;
 
     core::ICore& core_;

@@ -39,6 +39,16 @@ std::string returnUrlOf(const std::string& url, const std::vector<std::string>& 
     return captured ? UrlParser::getArgument(url, "rurl") : "";
 }
 
+/// Whether filling the URL could put session values into another URL within it, which an interceptor would
+/// then take to any origin.
+bool handsValuesOn(const std::string& url) {
+    std::string filled = urls().processUrl(url);
+    if (filled == url) return false;
+    // The browser drops these wherever they stand.
+    std::erase_if(filled, [](char each) { return each == '\t' || each == '\n' || each == '\r'; });
+    return filled.find("rurl=") != filled.npos || filled.find("openurl=") != filled.npos;
+}
+
 std::string withSession(std::string url) {
     url = UrlParser::setArgument(url, "lang", "%LANG_ISO2%");
     return urls().processUrl(UrlParser::setArgument(url, "sessionKey", "%SSO%"));
@@ -185,7 +195,7 @@ void Model::notifyInterceptUrl(const std::string& name, const std::string& url) 
 }
 
 bool Model::isTrusted(const std::string& url) const {
-    return !trustedOrigin_.empty() && originOf(url) == trustedOrigin_;
+    return !trustedOrigin_.empty() && originOf(url) == trustedOrigin_ && !handsValuesOn(url);
 }
 
 }  // namespace web_view

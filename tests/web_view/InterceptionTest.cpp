@@ -1,3 +1,4 @@
+#include "common/text/Utils.h"
 #include "common/url/UrlParser.h"
 #include "tests/web_view/WebApp.h"
 #include "web_view/Origin.h"
@@ -95,6 +96,24 @@ TEST_F(Interception, AReturnUrlGetsTheTokenOnlyAtTheConfiguredOrigin) {
     open();
     follow("/login?rurl=file:///etc/passwd");
     EXPECT_THAT(responses->back(), Answers("file:///etc/passwd", false));
+}
+
+TEST_F(Interception, TheTokenCannotBeSmuggledOutInAUrlWithinATrustedOne) {
+    logIn();
+    site.put("/login", "");
+    open();
+    auto& launches = probe().record<core::LaunchApplicationRequest>();
+    const auto encoded = [](std::string url) {
+        common::Utils::replaceAllStr(url, "%", "%25");
+        return UrlParser::encodeArgValue(url);
+    };
+    for (const std::string argument : {"rurl=", "ru%NOTHING%rl=", "ru\trl="}) {
+        const std::string bait = encoded(site.url("/login?" + argument + stranger.url("/%SSO%")));
+        follow("zavoex://?casinowebapi&openurl=" + bait);
+        EXPECT_EQ(std::exchange(launches, {}).at(0).properties.getValue("isDirect"), "1") << argument;
+    }
+    follow("/login?rurl=" + encoded(site.url("/login?rurl=" + stranger.put("/", "") + "?%SSO%")));
+    EXPECT_THAT(stranger.requests(), ElementsAre(testing::Not(testing::HasSubstr("secret"))));
 }
 
 TEST_F(Interception, APortalLoginHidesThePageUntilThePlayerHasLoggedIn) {
