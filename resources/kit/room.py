@@ -1,16 +1,19 @@
 """The floor that every table stands on: a patterned carpet under a lamp. One small sheet serves all games."""
-from .svg import Picture, path, radial, rect
+from .surfaces import RAIL, rail
+from .svg import Picture, blur, path, radial, rect, stroke
 
 SHEET = "RudoruDivor/Room/Room.plist"
 SIZE = 2200  # more than any screen shows; its edge is black
 
-_LAMP, _CARPET = "Room/lamp.png", "Room/carpet.png"
+_LAMP, _CARPET, _CORNERS, _SHADE = (f"Room/{name}.png" for name in ("lamp", "carpet", "corners", "shade"))
+_CORNER, _SHADE_OPACITY = 180, 0.45
 _TILE, _MESH = 384, 64
 _COLUMNS, _ROWS = 5, 4
 
 
 def frames():
-    return {_LAMP: _lamp(), _CARPET: _carpet()}
+    return {_LAMP: _lamp(), _CARPET: _carpet(), _CORNERS: _corners(),
+            _SHADE: Picture(4, 4, rect(-2, -2, 8, 8, fill="#000", opacity=_SHADE_OPACITY))}
 
 
 def floor(name, position, colour):
@@ -21,6 +24,32 @@ def floor(name, position, colour):
 
     return {"type": "Sprite", "name": name, "sheets": [SHEET], "image": _LAMP, "color": colour, "position": position,
             "size": [SIZE, SIZE], "children": [tile(column, row) for row in range(_ROWS) for column in range(_COLUMNS)]}
+
+
+def table_edge(left, bottom, right, top):
+    """Nodes that make a table of this part of the floor: a rail around it, and shade on all that lies outside."""
+    def piece(image, x, y, width, height, **keys):
+        return {"type": "ImageView", "image": image, "anchor": [0, 0], "position": [x, y], "size": [width, height]} | keys
+
+    left, bottom, right, top = left - RAIL, bottom - RAIL, right + RAIL, top + RAIL
+    width, height = right - left, top - bottom
+    return [piece(_CORNERS, left, bottom, width, height, slice=_CORNER),
+            *(piece(_SHADE, x, bottom - SIZE, SIZE, height + 2 * SIZE) for x in (left - SIZE, right)),
+            *(piece(_SHADE, left, y, width, SIZE) for y in (bottom - SIZE, top))]
+
+
+def _corners():
+    side = 2 * _CORNER + 8
+
+    def outline(inset):
+        radius = _CORNER - inset
+        turn = f"a{radius} {radius} 0 0 1"
+        return (f"M{_CORNER} {inset}h8{turn} {radius} {radius}v8{turn} {-radius} {radius}h-8"
+                f"{turn} {-radius} {-radius}v-8{turn} {radius} {-radius}z")
+
+    outside = f"M-2-2H{side + 2}V{side + 2}H-2z{outline(20)}"
+    return Picture(side, side, path(outside, fill="#000", opacity=_SHADE_OPACITY, fill_rule="evenodd"),
+                   stroke(outline(RAIL), "#000", 26, opacity=0.6, filter=blur(11)), rail(outline))
 
 
 def _lamp():

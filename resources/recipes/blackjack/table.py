@@ -2,7 +2,7 @@
 from kit import chips
 from kit.lettering import smile
 from kit.palette import GOLD, INK, IVORY, WOOD, brass, darker, lighter
-from kit.surfaces import felt
+from kit.surfaces import RAIL, felt, rail
 from kit.svg import Picture, blur, circle, clip, group, linear, path, polar, radial, rect, shadow, stroke
 
 from . import cards
@@ -21,18 +21,16 @@ RULES_SIZE = (600, 200)
 
 
 def background(colour, has_pairs):
-    cloth = _outline(76)
+    cloth = _outline(RAIL)
     spots = [_spot(*STAKE), *((_spot(*PLAYERS_PAIR), _spot(*DEALERS_PAIR)) if has_pairs else ())]
     return Picture(
         WIDTH, HEIGHT,
-        path(_outline(10), fill="#000", filter=blur(4)),
-        _rail(),
         group(felt(WIDTH, HEIGHT, colour, light=(0.5, 0.5)),
               stroke(_outline(104), GOLD, 2, opacity=0.35), *spots,
               "" if has_pairs else _emblem(), _rack(), _shoe(), _discards(),
               stroke(cloth, "#000", 26, opacity=0.6, filter=blur(11)),
               clip_path=clip(path(cloth))),
-        stroke(cloth, brass(), 3))
+        rail(_outline))
 
 
 def rules(texts):
@@ -62,18 +60,6 @@ def _outline(inset):
     return (f"M{left + corner} {top}H{right - corner}Q{right} {top} {right} {top + corner}V{bottom - bow}"
             f"A{bow} {bow} 0 0 1 {right - bow} {bottom}H{left + bow}A{bow} {bow} 0 0 1 {left} {bottom - bow}"
             f"V{top + corner}Q{left} {top} {left + corner} {top}z")
-
-
-def _rail():
-    leather = "#2a1a14"
-    return group(
-        path(_outline(10), fill=darker(leather, 0.5)),
-        stroke(_outline(35), leather, 38, filter=blur(3)),
-        stroke(_outline(37), lighter(leather, 0.22), 9, filter=blur(6)),
-        stroke(_outline(19), lighter(leather, 0.3), 1.2, stroke_dasharray="7 6", opacity=0.6),
-        path(_outline(58), fill=linear(WOOD, lighter(WOOD, 0.16), WOOD, lighter(WOOD, 0.2), end=(1, 1)),
-             stroke="#000", stroke_width=2),
-        stroke(_outline(65), lighter(WOOD, 0.45), 2, opacity=0.5, filter=blur(1.5)))
 
 
 def _spot(x, y):

@@ -54,7 +54,7 @@ def _history(width, height):
     """A board with a lane for each colour."""
     inside = (5.5, 5.5, width - 11, height - 11, 12.5)
     top = HISTORY_HEAD + 9
-    lanes = (rect(x - 12, top - 3, 24, 4, fill=colour) + rect(x - 12, top, 24, height, fill=colour, opacity=opacity)
+    lanes = (rect(x - 12, top - 3, 24, 2, fill=colour) + rect(x - 12, top - 1, 24, height, fill=colour, opacity=opacity)
              for x, colour, opacity in ((30, RED, 0.09), (55, GREEN, 0.09), (80, IVORY, 0.04)))
     rows = (rect(0, top + HISTORY_ROW * row, width, HISTORY_ROW, fill="#fff", opacity=0.04) for row in range(1, 13, 2))
     return Picture(width, height, panel(width, height).body,

@@ -9,6 +9,7 @@ SCREEN = (640, 976)
 WHEEL_Y = 666
 TABLE_Y = 298
 CONTROLS_Y = 64
+TABLE_EDGE = (-190, -14, 830, 994)  # around the design's screen, so that only a taller or wider one shows it
 
 # For a spin the game moves the container's middle to SPIN_Y, and for a restored one 54 points higher.
 SPIN_Y = 434
@@ -26,7 +27,8 @@ def main_scene(variant, spots):
     extra = [extra_result.panel(variant, (320, 186))] if variant.european else []
     return centred(
         "MainScene", (0, 0), SCREEN,
-        room.floor("TableBackground", middle(SCREEN), darker(variant.felt, 0.3)),
+        room.floor("TableBackground", middle(SCREEN), darker(variant.felt, 0.22)),
+        *room.table_edge(*TABLE_EDGE),
         _container(variant, spots), *extra, _result(), _decision(), _stakes(),
         sheets=[controls.SHEET, f"{variant.folder}/UI/Table.plist"])
 
