@@ -100,9 +100,9 @@ JNIEXPORT void Java_org_kivrax_lib_Engine_step(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jboolean Java_org_kivrax_lib_Engine_isLoading(JNIEnv*, jclass) {
-    // Without frames nothing is delivered, so what has arrived would count as loading for ever.
-    if (director().hasEnded() || !director().isAnimating()) return HttpClient::isAnyTransferOnTheWire();
-    return HttpClient::isAnyTransferInFlight() || web::browser().isBusy();
+    // A page needs frames to finish loading, so without them it would count for ever.
+    const bool runsFrames = !director().hasEnded() && director().isAnimating();
+    return HttpClient::isAnyTransferOnTheWire() || (runsFrames && web::browser().isBusy());
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_touchDown(JNIEnv*, jclass, jfloat x, jfloat y) {

@@ -9,7 +9,7 @@ constexpr int kOk = 200;
 
 /// Announces the whole body, sends half of it and hangs up.
 void sendHalf(const Faults::Answer& answer) {
-    const std::string body = answer.produce();
+    const std::string& body = answer.body;
     answer.response.set_content_provider(body.size(), answer.contentType,
                                          [body](std::size_t, std::size_t, httplib::DataSink& sink) {
                                              sink.write(body.data(), body.size() / 2);
@@ -37,6 +37,7 @@ bool Faults::add(const JsonView& order) {
     if (kind == kinds.end() || !endpoint) return false;
 
     const Fault fault{.kind = kind->second,
+                      .name = kind->first,
                       .status = static_cast<int>(order["Status"].integer().value_or(kOk)),
                       .body = order["Body"].string().value_or("")};
     for (auto count = order["Count"].integer().value_or(1); count > 0; --count) {
@@ -45,21 +46,12 @@ bool Faults::add(const JsonView& order) {
     return true;
 }
 
-void Faults::answer(const std::string& endpoint, const Answer& answer, std::unique_lock<std::mutex>& lock) {
-    const Fault fault = takeNext(endpoint);
-    switch (fault.kind) {
-        case Kind::None: answer.response.set_content(answer.produce(), answer.contentType); break;
-        case Kind::CutOff: sendHalf(answer); break;
-        case Kind::Endless: sendEndlessly(answer); break;
-        case Kind::Replace:
-            answer.response.status = fault.status;
-            answer.response.set_content(fault.body, answer.contentType);
-            break;
-        case Kind::Late:
-            answer.response.set_content(answer.produce(), answer.contentType);
-            waitForRelease(lock);
-            break;
-    }
+void Faults::send(const Fault& fault, const Answer& answer, std::unique_lock<std::mutex>& lock) {
+    if (fault.kind == Kind::CutOff) return sendHalf(answer);
+    if (fault.kind == Kind::Endless) return sendEndlessly(answer);
+    answer.response.status = fault.status;
+    answer.response.set_content(answer.body, answer.contentType);
+    if (fault.kind == Kind::Late) waitForRelease(lock);
 }
 
 void Faults::releaseLateAnswers() {

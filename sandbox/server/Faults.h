@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,33 +17,39 @@ namespace table_server {
 /// What a test has ordered to go wrong with the next answers of each endpoint.
 class Faults {
 public:
-    /// An answer that has not been made yet. Calling `produce` is what makes the request take effect.
+    enum class Kind { None, Replace, Late, CutOff, Endless };
+
+    struct Fault {
+        Kind kind = Kind::None;
+        /// The kind as it was ordered; empty for none.
+        std::string name;
+        int status = 200;
+        std::string body;
+
+        /// Whether the request is carried out, whatever becomes of its answer.
+        bool letsThrough() const { return kind != Kind::Replace && kind != Kind::Endless; }
+    };
+
     struct Answer {
         httplib::Response& response;
         const std::string& contentType;
-        const std::function<std::string()>& produce;
+        const std::string& body;
     };
 
     /// Queues {"Endpoint", "Kind", "Count"}, with "Status" and "Body" for the kind "replace".
     /// False for an unknown kind.
     bool add(const JsonView& order);
+    Fault takeNext(const std::string& endpoint);
+    /// Forgets the faults that are still to come.
+    void clear() { queued_.clear(); }
 
-    /// Gives the answer as it is, or as the endpoint's next fault has it. A late one waits on the lock.
-    void answer(const std::string& endpoint, const Answer& answer, std::unique_lock<std::mutex>& lock);
+    /// Gives the answer as the fault has it. A late one waits on the lock.
+    void send(const Fault& fault, const Answer& answer, std::unique_lock<std::mutex>& lock);
 
     /// Lets go the answers that are being held back.
     void releaseLateAnswers();
 
 private:
-    enum class Kind { None, Replace, Late, CutOff, Endless };
-
-    struct Fault {
-        Kind kind = Kind::None;
-        int status = 0;
-        std::string body;
-    };
-
-    Fault takeNext(const std::string& endpoint);
     void waitForRelease(std::unique_lock<std::mutex>& lock);
 
     std::map<std::string, std::deque<Fault>> queued_;

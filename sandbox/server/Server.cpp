@@ -17,7 +17,7 @@ std::string endpointOf(const httplib::Request& request) {
     return request.path.substr(1);
 }
 
-Json describe(const httplib::Request& request) {
+Json describe(const httplib::Request& request, const Faults::Fault& fault, const std::string& answer) {
     Json::Members headers(request.headers.begin(), request.headers.end());
     // The library files the socket's two addresses among the headers.
     std::erase_if(headers, [](const auto& line) {
@@ -26,7 +26,10 @@ Json describe(const httplib::Request& request) {
     return Json::object({{"Endpoint", endpointOf(request)},
                          {"Target", request.target},
                          {"Headers", Json::object(headers)},
-                         {"Body", request.body}});
+                         {"Body", request.body},
+                         {"Fault", fault.name},
+                         {"Status", fault.status},
+                         {"Answer", answer}});
 }
 
 }  // namespace
@@ -49,11 +52,14 @@ Server::Server() : http_(std::make_unique<httplib::Server>()) {
         baseUrl_ = std::string("http://") + kLoopback + ":" + std::to_string(port);
     }
 
-    addControl("requests", [this](const JsonView&) { return Json::array(requests_); });
+    addControl("requests", [this](const JsonView& order) {
+        return Json::array(order["Forget"].isTrue() ? std::exchange(requests_, {}) : requests_);
+    });
     addControl("fault", [this](const JsonView& order) {
         return faults_.add(order) ? std::optional(Json()) : std::nullopt;
     });
-    addControl("release", [this](const JsonView&) {
+    addControl("release", [this](const JsonView& order) {
+        if (order["Heal"].isTrue()) faults_.clear();
         faults_.releaseLateAnswers();
         return Json();
     });
@@ -94,8 +100,10 @@ void Server::run() {
 void Server::serve(const httplib::Request& request, httplib::Response& response,
                    const std::string& contentType, const std::function<std::string()>& produce) {
     std::unique_lock lock(mutex_);
-    if (requests_.size() < kRecordedRequests) requests_.push_back(describe(request));
-    faults_.answer(endpointOf(request), {response, contentType, produce}, lock);
+    const Faults::Fault fault = faults_.takeNext(endpointOf(request));
+    const std::string answer = fault.letsThrough() ? produce() : fault.body;
+    if (requests_.size() < kRecordedRequests) requests_.push_back(describe(request, fault, answer));
+    faults_.send(fault, {response, contentType, answer}, lock);
 }
 
 }  // namespace table_server

@@ -59,6 +59,7 @@ bool SliderGameModel::resume() {
 void SliderGameModel::pause() {
     subscriptions_.clear();
     uncompletedBets_.reset();
+    showsRoundNotice_ = false;
     deferredSteps_.clear();  // their popups would open over another game
 }
 
@@ -195,7 +196,8 @@ void SliderGameModel::onDialogClosed(const ui_factory_app::CloseDialogResponse& 
         return;
     // After a regulation's dialog the held bet is still to be sent, and the table must go on waiting for it.
     const bool holdsBet = network() && network()->isHoldingRequest();
-    if (isCovered_ || !holdsBet) enableUI(true);
+    const bool wasNotice = std::exchange(showsRoundNotice_, false);
+    if (isCovered_ || !(holdsBet || wasNotice)) enableUI(true);
     // The button that was pressed has its effect first, which may clear the game.
     deferredSteps_.push_back([this] {
         if (const auto error = std::exchange(waitingError_, std::nullopt)) handleError(*error);
@@ -208,6 +210,17 @@ void SliderGameModel::handleOpenPopupRequest(const slider_lobby::OpenPopupReques
     } else if (request.uncompletedBet) {
         openUncompletedBetDialog();
     }
+}
+
+// Enabling the UI afterwards would also unlock the buttons that wait for an answer or for the wheel.
+bool SliderGameModel::openUncompletedSessionDialog() {
+    const auto onButton = [this, alive = lifetime_.witness()](int) {
+        if (!alive.expired()) popupActionCallback(EPopupAction::Ok);
+    };
+    if (!client() || !dialogController() || !dialogController()->open(popups::restoredSession(), onButton))
+        return false;
+    showsRoundNotice_ = true;
+    return true;
 }
 
 bool SliderGameModel::openPopupDialog(std::function<void(EPopupAction)> onAction, const Popup& popup) {

@@ -69,7 +69,8 @@ public:
 
     /// The game's UI is disabled until one of the popup's buttons is pressed. False when it did not open.
     bool openPopupDialog(std::function<void(EPopupAction)> onAction, const Popup& popup);
-    bool openUncompletedSessionDialog() { return openPopup(popups::restoredSession()); }
+    /// The round goes on beneath this one, so the game's UI is left as it is.
+    bool openUncompletedSessionDialog();
     bool openUncompletedBetDialog() { return openPopup(popups::uncompletedBet()); }
     /// The step runs if the player agrees.
     bool askUserToPlayForReal(Step step) { return openPopup(popups::playForReal(), std::move(step)); }
@@ -100,6 +101,7 @@ private:
     int funRounds_ = 0;
     /// A popup of this model has disabled the game's UI.
     bool isCovered_ = false;
+    bool showsRoundNotice_ = false;
     std::optional<common::ErrorState> waitingError_;
     core::Subscriptions subscriptions_;
     kivra::Connection uncompletedBets_;

@@ -67,6 +67,7 @@ TEST_F(RouletteRules, ABetPaysByHowManyNumbersItCoversWhenTheRoundIsFinished) {
         server.controlGame(game, fmt::format(R"({{"Numbers": [{}]}})", number));
         EXPECT_EQ(spin(game, fmt::format(R"({{"{}": 100}})", bet))["Balance"].integer(), 0) << bet;
         EXPECT_EQ(finish(game)["Balance"].integer(), paid) << bet;
+        EXPECT_EQ(finish(game)["Balance"].integer(), paid) << "finished twice: " << bet;
     }
 }
 
@@ -77,7 +78,6 @@ TEST_F(RouletteRules, WhatIsNoProperStakeTakesNoMoney) {
           R"({"red_0": 9223372036854775807, "odd_0": 9223372036854775807})"}) {
         EXPECT_TRUE(spin(kSmall, bets)["Error"].exists()) << bets;
     }
-    EXPECT_TRUE(finish(kSmall)["Error"].exists());
     EXPECT_EQ(server.balance(), kOpeningBalance);
 
     spin(kSmall, R"({"red_0": 100})");

@@ -162,6 +162,12 @@ void Host::restart() {
     start();
 }
 
+void Host::restart(int width, int height) {
+    options_.width = width;
+    options_.height = height;
+    restart();
+}
+
 std::string Host::log() const {
     return scratch_.read(kLogFile);
 }

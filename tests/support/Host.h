@@ -103,6 +103,8 @@ public:
     void kill();
     /// Stops the host unless it was killed, and starts another on the same folder and server.
     void restart();
+    /// The same, on a screen of another size.
+    void restart(int width, int height);
     /// The standard error of every host so far.
     std::string log() const;
 

@@ -18,7 +18,10 @@ constexpr time_t kPatienceInSeconds = 120;
 TableServer::Request toRequest(const JsonView& record) {
     TableServer::Request request{.endpoint = record["Endpoint"].string().value_or(""),
                                  .target = record["Target"].string().value_or(""),
-                                 .body = record["Body"].string().value_or("")};
+                                 .body = record["Body"].string().value_or(""),
+                                 .fault = record["Fault"].string().value_or(""),
+                                 .status = static_cast<int>(record["Status"].integer().value_or(0)),
+                                 .answer = record["Answer"].string().value_or("")};
     for (const auto& [name, value] : record["Headers"].members()) {
         request.headers[name] = value.string().value_or("");
     }
@@ -70,6 +73,10 @@ void TableServer::releaseLateAnswers() {
     control("release");
 }
 
+void TableServer::heal() {
+    control("release", R"({"Heal":true})");
+}
+
 std::int64_t TableServer::balance() const {
     return JsonView::parse(control("state"))["Balance"].integer().value_or(-1);
 }
@@ -109,6 +116,14 @@ std::vector<TableServer::Request> TableServer::requests(const std::string& endpo
         if (endpoint.empty() || record["Endpoint"].string() == endpoint) found.push_back(toRequest(record));
     }
     return found;
+}
+
+std::vector<TableServer::Request> TableServer::takeRequests() {
+    std::vector<Request> taken;
+    for (const JsonView& record : JsonView::parse(control("requests", R"({"Forget":true})")).elements()) {
+        taken.push_back(toRequest(record));
+    }
+    return taken;
 }
 
 std::string TableServer::control(const std::string& name, const std::string& order) const {

@@ -24,6 +24,11 @@ public:
         std::string target;
         std::map<std::string, std::string> headers;
         std::string body;
+        /// "replace", "late", "cutOff", "endless", or empty.
+        std::string fault;
+        int status = 0;
+        /// Whole, even when it was cut off.
+        std::string answer;
     };
 
     TableServer();
@@ -45,6 +50,8 @@ public:
     void cutOffNext(const std::string& endpoint, int count = 1);
     void answerNextLate(const std::string& endpoint, int count = 1);
     void releaseLateAnswers();
+    /// Also drops the faults that are still to come.
+    void heal();
 
     std::int64_t balance() const;
     void setBalance(std::int64_t balance);
@@ -67,6 +74,8 @@ public:
 
     /// The requests that have arrived, oldest first: all, or those of one endpoint.
     std::vector<Request> requests(const std::string& endpoint = "") const;
+    /// All of them, which the server then forgets.
+    std::vector<Request> takeRequests();
 
     /// Posts a JSON order to any control and returns its answer. A refusal fails the test.
     std::string control(const std::string& name, const std::string& order = "{}") const;

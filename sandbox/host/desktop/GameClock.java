@@ -8,6 +8,9 @@ import org.kivrax.lib.Engine;
 /** Runs game time as fast as it will go, but by the wall clock while the library waits for a server. */
 final class GameClock {
     private static final long FRAME_NANOS = TimeUnit.SECONDS.toNanos(1) / Engine.FRAMES_PER_SECOND;
+    /** An answer that comes within this takes one frame on any machine, so that a script replays. */
+    private static final long PROMPT_NANOS = TimeUnit.MILLISECONDS.toNanos(500);
+    private static final long POLL_NANOS = TimeUnit.MICROSECONDS.toNanos(500);
 
     static void run(double seconds) {
         runUntil(() -> false, seconds);
@@ -23,8 +26,8 @@ final class GameClock {
     }
 
     static void frame() {
-        long due = System.nanoTime() + FRAME_NANOS;
+        long due = System.nanoTime() + (Engine.isLoading() ? FRAME_NANOS : PROMPT_NANOS);
         Engine.step();
-        while (Engine.isLoading() && System.nanoTime() < due) LockSupport.parkNanos(due - System.nanoTime());
+        while (Engine.isLoading() && System.nanoTime() < due) LockSupport.parkNanos(POLL_NANOS);
     }
 }

@@ -1,5 +1,7 @@
 #include "slidergame_app/table/TableModel.h"
 
+#include <utility>
+
 #include "engine/files/UserDefault.h"
 #include "network/thin_client/protocol/Table.h"
 #include "slidergame_app/table/EffectPlayer.h"
@@ -50,13 +52,19 @@ void TableModel::leave() {
 
 void TableModel::clearGame() {
     deferred_.clear();
-    seated_ = limitsOnShow_ = false;
+    seated_ = limitsOnShow_ = turnedAway_ = false;
     balance_ = 0;
     forgetRoundIds();
     updateGameAppState(EGameAppState::Idle);
     resetGame();
     app_.onClearGame();
     publishInfoData();
+}
+
+// The next join brings any open round back. A stake that was still being retried could then be taken anew.
+void TableModel::startOver() {
+    network_.disconnect();
+    clearGame();
 }
 
 // The host
@@ -71,7 +79,7 @@ void TableModel::onGameVisible(bool visible) {
 
 void TableModel::onCommandInit(int) {
     if (language_ != playersLanguage()) refreshLanguage();
-    clearGame();
+    startOver();
     requestConfiguration();
     loadGameFromCache();
 }
@@ -82,8 +90,7 @@ void TableModel::onCommandLogout(int) {
 }
 
 void TableModel::onCommandReset(int) {
-    network_.disconnect();
-    clearGame();
+    startOver();
     host_.reportReset();
 }
 
@@ -134,6 +141,16 @@ void TableModel::endJoin() {
     deferred_.pump();
 }
 
+void TableModel::deferUntilJoined(common::CallbackQueue::Callback step) {
+    deferred_.push_back(std::move(step));
+    if (!std::exchange(turnedAway_, false)) return;
+    if (configured_) {
+        network_.requestLogin();
+    } else {
+        requestConfiguration();
+    }
+}
+
 void TableModel::recordAnswer(const common::GameApiResponse& answer) {
     balance_ = answer.getBalance();
     gameId_ = answer.getProviderGameId();
@@ -148,19 +165,22 @@ void TableModel::forgetRoundIds() {
 // Errors
 
 void TableModel::onConfigurationError(const common::ErrorState& error) {
-    host_.reportInitError(SportErrorType::ConfigurationError, error);
-    fail(error);
+    turnAway(SportErrorType::ConfigurationError, error);
 }
 
 void TableModel::onLoginError(const common::ErrorState& error) {
-    host_.reportInitError(SportErrorType::InitError, error);
-    fail(error);
+    turnAway(SportErrorType::InitError, error);
 }
 
 void TableModel::onJoinError(const common::ErrorState& error) {
-    host_.reportInitError(SportErrorType::JoinError, error);
+    turnAway(SportErrorType::JoinError, error);
+}
+
+void TableModel::turnAway(SportErrorType step, const common::ErrorState& error) {
+    host_.reportInitError(step, error);
     fail(error);
     deferred_.clear();
+    turnedAway_ = true;
 }
 
 void TableModel::onGameError(const common::ErrorState& error) {
@@ -198,12 +218,12 @@ void TableModel::onPopupActionRelogin() {
 
 void TableModel::onRetryAction() {
     if (configured_) return onReloginAction();
-    clearGame();
+    startOver();
     requestConfiguration();
 }
 
 void TableModel::onReloginAction() {
-    clearGame();
+    startOver();
     network_.requestLogin();
 }
 

@@ -120,8 +120,9 @@ protected:
     bool isJoined() const { return joined_; }
     /// Whether a stake can be sent: the table was joined, and the game has not been cleared since.
     bool isSeated() const { return seated_; }
-    /// The step is dropped when the join fails or the game is cleared.
-    void deferUntilJoined(common::CallbackQueue::Callback step) { deferred_.push_back(std::move(step)); }
+    /// Asks for a seat again if the last attempt has failed. The step is dropped when this one fails or the
+    /// game is cleared.
+    void deferUntilJoined(common::CallbackQueue::Callback step);
 
     /// Takes over an answer's balance and ids.
     void recordAnswer(const common::GameApiResponse& answer);
@@ -145,6 +146,8 @@ private:
     void listenToLobby();
     void onLobbyInfo(const slider_lobby::LobbyInfoData& info);
     void requestConfiguration();
+    void startOver();
+    void turnAway(sport_service::SportErrorType step, const common::ErrorState& error);
     void fail(const common::ErrorState& error);
     common::LanguageTypeApp playersLanguage() const;
     void refreshLanguage();
@@ -172,6 +175,8 @@ private:
     bool configured_ = false;
     bool joined_ = false;
     bool seated_ = false;
+    /// The way to the table has ended in an error, and no new attempt is under way.
+    bool turnedAway_ = false;
     bool limitsCached_ = false;
     bool limitsOnShow_ = false;
 };

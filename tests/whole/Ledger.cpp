@@ -1,0 +1,82 @@
+#include "tests/whole/Ledger.h"
+
+#include <gtest/gtest.h>
+
+namespace whole {
+namespace {
+
+using table_server::JsonView;
+using Request = test_support::TableServer::Request;
+
+constexpr int kRegulationDemanded = 66;
+constexpr int kFirstServerError = 500;
+
+Move moveOf(const Request& request) {
+    enum Code { kSpin = 1001, kFinishSpin = 1002, kDeal = 10001, kFinishRound = 10003 };
+    const JsonView message = JsonView::parse(request.body)["Request"];
+    const auto code = message["Code"].integer();
+    if (code == kSpin || code == kDeal) return Move::Stake;
+    if (code == kFinishSpin || code == kFinishRound) return Move::Finish;
+    const auto turn = static_cast<Move>(message["Action"].integer().value_or(0));
+    return turn == Move::EvenMoney ? Move::Insure : turn;  // one button sends both
+}
+
+int gameOf(const Request& request) {
+    return std::stoi(request.target.substr(request.target.find('=') + 1));
+}
+
+bool isSentAgain(const Request& request) {
+    return request.fault == "cutOff" || request.status >= kFirstServerError ||
+           JsonView::parse(request.answer)["Error"].integer() == kRegulationDemanded;
+}
+
+JsonView roundIn(const JsonView& answer) {
+    const JsonView response = JsonView::parse(answer["GameResponce"].string().value_or(""));
+    return response["GameState"].exists() ? response["GameState"] : response;
+}
+
+}  // namespace
+
+void Ledger::allowNothing() {
+    allowed_.clear();
+    repeatable_.clear();
+}
+
+void Ledger::enter(const Request& request) {
+    const JsonView answer = JsonView::parse(request.answer);
+    const bool isGameMessage = request.endpoint == "message";
+    journal_.note(fmt::format("    server: {} {:.90} -> {} {} error {}", request.target.substr(0, 20),
+                              isGameMessage ? request.body : "", request.fault, request.status,
+                              answer["Error"].integer().value_or(0)));
+    if (!request.fault.empty()) journal_.count("answers spoiled: " + request.fault);
+    if (!isGameMessage && request.endpoint != "join") return;
+
+    const bool isTaken = request.fault != "replace" && !answer["Error"].exists();
+    Account& account = accounts_[gameOf(request)];
+    account.isTold = isTaken && request.fault != "cutOff";
+    if (!isGameMessage) return;
+
+    const Move move = moveOf(request);
+    if (move != Move::Finish) enterMove(move, request, isTaken);
+    if (!isTaken) return;
+    if (move != Move::Finish) account.round = roundIn(answer);
+    justFinished_ = move == Move::Finish ? gameOf(request) : 0;
+}
+
+void Ledger::enterMove(Move move, const Request& request, bool isTaken) {
+    const auto repeat = repeatable_.extract(request.body);
+    const bool isAskedFor = allowed_.contains(move);
+    const bool wasPlayed = repeat && repeat.mapped();
+    EXPECT_TRUE(isAskedFor || repeat) << "nobody asked for " << request.body;
+    if (isAskedFor) allowed_.erase(allowed_.find(move));
+
+    if (isTaken && wasPlayed && !isAskedFor) {
+        EXPECT_NE(move, Move::Stake) << "taken twice: " << request.body;
+        journal_.count(move == Move::Double ? "repeats played: double" : "repeats played: hit or stand");
+    }
+    // Whatever else was pressed meanwhile was meant for the table as it stood before.
+    if (isTaken) allowed_.clear();
+    if (isSentAgain(request)) repeatable_[request.body] = wasPlayed || isTaken;
+}
+
+}  // namespace whole

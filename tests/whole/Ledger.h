@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "sandbox/server/Json.h"
+#include "tests/support/TableServer.h"
+#include "tests/whole/Controls.h"
+#include "tests/whole/Journal.h"
+
+namespace whole {
+
+/// The server's side of the story, read off its requests and answers. It fails the test for a stake or a turn
+/// that the player has not asked for, or that is taken twice.
+///
+/// One repeat cannot be told from a new request: the turn that is sent again because its answer was cut off.
+/// That one is only counted.
+class Ledger {
+public:
+    struct Account {
+        /// The cards or the spin of the latest round.
+        table_server::JsonView round;
+        /// The table's last answer was no error and arrived whole, so the player has no excuse not to know.
+        bool isTold = false;
+    };
+
+    explicit Ledger(Journal& journal) : journal_(journal) {}
+
+    /// The player has pressed a button that sends this.
+    void allow(Move move) { allowed_.insert(move); }
+    /// The player has gone, so nothing more may be sent for them.
+    void allowNothing();
+
+    void enter(const test_support::TableServer::Request& request);
+
+    const Account& account(int game) { return accounts_[game]; }
+    /// True once for a round, when its finish is the last thing that has moved the wallet.
+    bool takeFinishedRound(int game) { return std::exchange(justFinished_, 0) == game; }
+    /// Money has come or gone without the library's knowledge.
+    void changeWallet() { justFinished_ = 0; }
+
+private:
+    void enterMove(Move move, const test_support::TableServer::Request& request, bool isTaken);
+
+    Journal& journal_;
+    std::map<int, Account> accounts_;
+    std::multiset<Move> allowed_;
+    /// The bodies that may come once more, and whether the server has played each already.
+    std::map<std::string, bool> repeatable_;
+    int justFinished_ = 0;
+};
+
+}  // namespace whole

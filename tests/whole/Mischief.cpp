@@ -1,0 +1,213 @@
+#include "tests/whole/Mischief.h"
+
+#include <string>
+#include <vector>
+
+namespace whole {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kWebGames[] = {80192, 80346};
+
+// The player
+
+/// Mostly on what moves the round on, for that is where the money is.
+const Control* someControl(Visit& visit, const std::vector<Control>& controls) {
+    std::vector<const Control*> choices;
+    for (const Control& control : controls) {
+        const bool isAside = control.role == Role::Bar || control.role == Role::Chips;
+        choices.insert(choices.end(), isAside ? 1 : control.role == Role::Dialog ? 20 : 8, &control);
+    }
+    return choices.empty() ? nullptr : visit.dice.pick(choices);
+}
+
+void tapControls(Visit& visit, int times) {
+    const std::vector<Control> controls = controlsOn(visit.look());
+    for (int tap = 0; tap < times; ++tap) {
+        if (const Control* control = someControl(visit, controls)) visit.tap(*control, controls);
+    }
+}
+
+void holdControl(Visit& visit) {
+    const std::vector<Control> controls = controlsOn(visit.look());
+    if (const Control* control = someControl(visit, controls)) visit.press(control->box.middle(), controls);
+}
+
+void tapAnywhere(Visit& visit) {
+    visit.press(visit.screenSize().at({visit.dice.share(), visit.dice.share()}), controlsOn(visit.look()));
+    visit.lift();
+}
+
+void tapBar(Visit& visit) {
+    const std::vector<Control> controls = controlsOn(visit.look());
+    const std::vector<Control> games = only(Role::Bar, controls);
+    if (!games.empty()) visit.tap(visit.dice.pick(games), controls);
+}
+
+// The betting app
+
+void initAgain(Visit& visit) {
+    test_support::InitMessage message = visit.someInit();
+    if (const Table* table = tableOn(visit.look())) message.game = table->game;
+    visit.init(message);
+}
+
+void initWebGame(Visit& visit) {
+    test_support::InitMessage message = visit.host.initMessage(visit.dice.pick(kWebGames));
+    message.sso = visit.sso;
+    visit.init(message);
+}
+
+void renewToken(Visit& visit) {
+    visit.sso = fmt::format("sso{}", visit.dice.below(1000));
+    visit.init(visit.someInit());
+}
+
+void dismiss(Visit& visit, const char* command) {
+    visit.lift();
+    visit.host.send(fmt::format(R"({{"MsgID":"1","GameState":{{"State":"{}"}}}})", command));
+    visit.wait(4 * kFrame);
+    visit.updateLedger();
+    visit.ledger.allowNothing();
+    visit.heard.needsInit = true;
+    if (visit.dice.oneIn(2)) visit.init(visit.someInit());
+}
+
+// The phone
+
+void goToBackground(Visit& visit) {
+    visit.host.background();
+    visit.host.server().releaseLateAnswers();
+    visit.wait(0.1);
+    visit.host.foreground();
+}
+
+void loseConnection(Visit& visit) {
+    visit.host.online(false);
+    visit.wait(0.5);
+    visit.host.online(true);
+}
+
+void die(Visit& visit) {
+    visit.host.kill();
+    visit.restart();
+}
+
+void pressBack(Visit& visit) {
+    visit.host.back();
+    visit.wait(kFrame);
+    visit.restart();
+}
+
+// The server
+
+void delay(Visit& visit, const std::string& endpoint) {
+    visit.host.server().answerNextLate(endpoint);
+    visit.mayBeLate = true;
+}
+
+void cutOff(Visit& visit, const std::string& endpoint) {
+    visit.host.server().cutOffNext(endpoint);
+}
+
+void garble(Visit& visit, const std::string& endpoint) {
+    visit.host.server().answerNextWithGarbage(endpoint);
+}
+
+void refuse(Visit& visit, const std::string& endpoint) {
+    constexpr int kErrors[] = {1, 2, 7, 8, 15, 17, 32, 38, 39, 66, 70, 73};
+    visit.host.server().answerNextWithError(endpoint, visit.dice.pick(kErrors), "Refused.");
+}
+
+void failTransfers(Visit& visit, const std::string& endpoint) {
+    constexpr int kAllTransfers = 6;
+    if (visit.dice.oneIn(4)) return visit.host.server().answerNextWithStatus(endpoint, 404);
+    visit.host.server().answerNextWithStatus(endpoint, 503, visit.dice.oneIn(3) ? kAllTransfers : 1);
+}
+
+void spoil(Visit& visit, const std::string& endpoint) {
+    constexpr void (*kWays[])(Visit&, const std::string&) = {
+        delay, cutOff, cutOff, cutOff, garble, refuse, refuse, refuse, failTransfers, failTransfers};
+    visit.dice.pick(kWays)(visit, endpoint);
+}
+
+void spoilSomeAnswer(Visit& visit) {
+    constexpr const char* kEndpoints[] = {
+        "configurations", "login",   "join",    "join",          "leave",
+        "message",        "message", "message", "featureStatus", "checkFeatureStatus"};
+    spoil(visit, visit.dice.pick(kEndpoints));
+}
+
+/// Left to chance, few faults would meet a stake or a turn.
+void playIntoFault(Visit& visit) {
+    const std::vector<Control> controls = controlsOn(visit.look());
+    std::vector<Control> moves = controls;
+    std::erase_if(moves, [](const Control& control) { return control.move == Move::None; });
+    if (moves.empty()) return;
+    spoil(visit, "message");
+    visit.tap(visit.dice.pick(moves), controls);
+}
+
+void regulate(Visit& visit) {
+    const std::string timeCheck = R"({"FeatureId":1,"FeatureMessage":"An hour has passed.","Actions":[
+        {"Id":1,"Text":"Go on"},{"Id":2,"Text":"Stop"},{"Id":3,"Text":"History<https://casino.test/>"}]})";
+    const std::string notice =
+        R"({"FeatureId":2,"FeatureMessage":"You are near your limit.","Actions":[{"Id":1,"Text":"OK"}]})";
+    const std::string records[] = {timeCheck, notice, notice + "," + timeCheck};
+    visit.host.server().startRegulation("[" + visit.dice.pick(records) + "]");
+    if (visit.dice.oneIn(4)) visit.host.server().updateRegulation(R"([{"FeatureId":1,"ActionId":1}])");
+}
+
+struct Prank {
+    const char* name;
+    int weight;
+    void (*play)(Visit&);
+};
+
+constexpr Prank kPranks[] = {
+    {"taps a control", 800, [](Visit& visit) { tapControls(visit, 1); }},
+    {"taps three in one frame", 150, [](Visit& visit) { tapControls(visit, 3); }},
+    {"holds a control", 80, holdControl},
+    {"lets go", 40, [](Visit& visit) { visit.lift(); }},
+    {"taps anywhere", 200, tapAnywhere},
+    {"taps a game on the bar", 80, tapBar},
+    {"init", 30, [](Visit& visit) { visit.init(visit.someInit()); }},
+    {"init for the same game", 50, initAgain},
+    {"init with a new token", 16, renewToken},
+    {"init for a web game", 1, initWebGame},
+    {"logout", 20, [](Visit& visit) { dismiss(visit, "logout"); }},
+    {"reset", 10, [](Visit& visit) { dismiss(visit, "reset"); }},
+    {"background", 30, goToBackground},
+    {"off line", 10, loseConnection},
+    {"killed", 4, die},
+    {"back key", 1, pressBack},
+    {"plays into a fault", 120, playIntoFault},
+    {"server: spoils an answer", 160, spoilSomeAnswer},
+    {"server: releases", 40, [](Visit& visit) { visit.host.server().releaseLateAnswers(); }},
+    {"server: sessions expire", 16, [](Visit& visit) { visit.host.server().expireSessions(); }},
+    {"server: regulation", 40, regulate},
+};
+
+const Prank& somePrank(Dice& dice) {
+    int total = 0;
+    for (const Prank& prank : kPranks) total += prank.weight;
+    const Prank* prank = kPranks;
+    for (int lot = dice.below(total); lot >= prank->weight; ++prank) lot -= prank->weight;
+    return *prank;
+}
+
+}  // namespace
+
+void makeMischief(Visit& visit) {
+    constexpr double kPauses[] = {kFrame, kFrame, 2 * kFrame, 3 * kFrame, 0.1, 0.2, 0.4, 0.7, 1.2, 2.1, 4.5};
+    const Prank& prank = somePrank(visit.dice);
+    visit.journal.note(prank.name);
+    visit.journal.count(prank.name);
+    prank.play(visit);
+    // While an answer is held back, game time keeps to the wall clock, so a long pause is dear.
+    const bool isHurried = visit.mayBeLate && !visit.dice.oneIn(8);
+    visit.wait(isHurried ? 4 * kFrame : visit.dice.pick(kPauses));
+    visit.updateLedger();
+}
+
+}  // namespace whole

@@ -1,0 +1,89 @@
+// What the random player has run into, each told in a few steps.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/BlackjackTable.h"
+#include "tests/support/RouletteTable.h"
+
+namespace whole {
+namespace {
+
+using test_support::BlackjackTable;
+using test_support::kRoulette;
+using test_support::RouletteTable;
+
+constexpr int kBlackjack = BlackjackTable::kBlackjack;
+constexpr int kOperatorMessage = 70;
+
+class Mishaps : public testing::Test {
+protected:
+    /// Waits for a dialog with one button, and presses that.
+    void acknowledge() {
+        host.untilShown("btn_center");
+        host.wait(0.5);
+        host.tap("btn_center");
+        host.wait(0.1);
+    }
+
+    test_support::Host host;
+    test_support::TableServer& server = host.server();
+    BlackjackTable blackjack{host};
+    RouletteTable roulette{host, kRoulette};
+};
+
+TEST_F(Mishaps, AStakeAtATableThatHasTurnedThePlayerAwayAsksForASeatAgain) {
+    roulette.open();
+    int spins = 0;
+    for (const char* endpoint : {"configurations", "login", "join"}) {
+        SCOPED_TRACE(endpoint);
+        server.answerNextWithError(endpoint, kOperatorMessage, "Back in a minute.", 2);
+        host.init(kRoulette);
+        const auto dismiss = [&] {
+            host.untilShown("pnlContainer");
+            host.wait(0.5);
+            host.tap(host.shows("btn_left") ? "btn_left" : "btn_center");
+            host.wait(1);
+        };
+        dismiss();
+        host.tap("btn_spin");
+        dismiss();
+        roulette.spin();
+        EXPECT_EQ(roulette.spinRequests(), ++spins);
+    }
+}
+
+TEST_F(Mishaps, AStakeIsNotSentAgainOnceItsRoundHasComeBackAndBeenFinished) {
+    roulette.open();
+    roulette.bet({"red_0"});
+    server.cutOffNext("message");
+    host.tap("btn_spin");
+    host.wait(0.1);
+    host.init(kRoulette);
+    acknowledge();
+    host.wait(15);
+
+    EXPECT_EQ(roulette.spinRequests(), 1);
+    EXPECT_FALSE(server.isRoundOpen(kRoulette));
+}
+
+TEST_F(Mishaps, TheNoticeOfAnUnfinishedRoundLeavesALockedTableLocked) {
+    blackjack.open();
+    blackjack.bet();
+    blackjack.deal("8H 9C 8D 9S 3S QD 2C 6H");
+    blackjack.play("btn_split");
+    server.answerNextLate("message");
+    host.tap("btn_double");
+    host.init(kRoulette);
+    acknowledge();
+    host.wait(2);
+
+    host.tap("btn_double");
+    server.releaseLateAnswers();
+    blackjack.settle();
+    EXPECT_EQ(blackjack.chips(0) + ", " + blackjack.chips(1), "stake €10.00, stake €5.00");
+    blackjack.play("btn_stand");
+    EXPECT_FALSE(server.isRoundOpen(kBlackjack));
+}
+
+}  // namespace
+}  // namespace whole
