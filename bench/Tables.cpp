@@ -7,9 +7,10 @@
 namespace bench {
 namespace {
 
-Table blackjack(std::string name, int id, std::string lobbyButton, Table::Controls spots) {
+Table blackjack(std::string name, int id, std::string scene, std::string lobbyButton, Table::Controls spots) {
     return {.name = std::move(name),
             .id = id,
+            .scene = std::move(scene),
             .lobbyButton = std::move(lobbyButton),
             .round = "deal",
             .spots = std::move(spots),
@@ -21,13 +22,14 @@ Table blackjack(std::string name, int id, std::string lobbyButton, Table::Contro
 }
 
 /// The player covers every number, and makes outside and line bets.
-Table roulette(std::string name, int id, std::string lobbyButton, int highestNumber) {
+Table roulette(std::string name, int id, std::string scene, std::string lobbyButton, int highestNumber) {
     Table::Controls spots{"red_0",  "black_0",  "even_0",   "odd_0",   "half_0",  "half_1",
                           "zero_0", "column_0", "street_0", "split_0", "corner_0"};
     for (int number = 1; number <= highestNumber; ++number) spots.push_back(fmt::format("single_{}", number));
     for (std::string& spot : spots) spot.insert(0, "cell_position_container/");
     return {.name = std::move(name),
             .id = id,
+            .scene = std::move(scene),
             .lobbyButton = std::move(lobbyButton),
             .round = "spin",
             .spots = std::move(spots),
@@ -40,11 +42,11 @@ Table roulette(std::string name, int id, std::string lobbyButton, int highestNum
 
 std::span<const Table> tables() {
     static const Table all[] = {
-        blackjack("blackjack", 20207, "btn_slider_blackjack", {"AddChipButton"}),
-        blackjack("perfect blackjack", 20216, "btn_slider_perfect_blackjack",
+        blackjack("blackjack", 20207, "SceneBj", "btn_slider_blackjack", {"AddChipButton"}),
+        blackjack("perfect blackjack", 20216, "ScenePerfectBlackJack", "btn_slider_perfect_blackjack",
                   {"AddChipButton", "AddPlayersSideChipButton", "AddDealersSideChipButton"}),
-        roulette("roulette", 20108, "btn_slider_roulette", 12),
-        roulette("European roulette", 20112, "btn_slider_euro_roulette", 36),
+        roulette("roulette", 20108, "SceneRoulette", "btn_slider_roulette", 12),
+        roulette("European roulette", 20112, "SceneEuroRoulette", "btn_slider_euro_roulette", 36),
     };
     return all;
 }

@@ -12,6 +12,7 @@ struct Table {
 
     std::string name;
     int id;
+    std::string scene;
     std::string lobbyButton;
     /// "deal" or "spin".
     std::string round;

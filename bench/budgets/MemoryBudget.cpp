@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kEarlyRound = 500;
 constexpr int kLastRound = 5'000;
-constexpr int kRoundsAVisit = 5;
+constexpr int kRoundsAVisit = 10;
 constexpr double kMostMegabytesMore = 1;
 
 double residentMegabytes() {

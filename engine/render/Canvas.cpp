@@ -7,6 +7,14 @@
 namespace kivra {
 namespace {
 
+/// Whether smoothing between neighbouring texels would pass some of them by.
+bool skipsTexels(const Canvas& canvas, Size texels, Size area) {
+    constexpr float kMostTexelsAPixel = 2.05f;
+    const float reach = kMostTexelsAPixel * canvas.pixelsPerPoint;
+    return texels.width > reach * area.width * canvas.transform.xAxis.length() ||
+           texels.height > reach * area.height * canvas.transform.yAxis.length();
+}
+
 /// `uv` runs from the texture's top-left corner, in fractions of its size.
 void addQuad(const Canvas& canvas, Texture* texture, const Rect& uv, const Rect& area, Color color) {
     const Rect whole = canvas.transform.bounds(area);
@@ -36,6 +44,7 @@ void addQuad(const Canvas& canvas, Texture* texture, const Rect& uv, const Rect&
 
 void Canvas::drawTexture(Texture& texture, const Rect& pixels, const Rect& area, Color color) const {
     if (!texture.getHandle()) return;
+    if (skipsTexels(*this, pixels.size, area.size)) texture.prepareForShrinking();
     const Size size = texture.getPixelSize();
     const Transform toFractions = Transform::scaling({1 / size.width, 1 / size.height});
     addQuad(*this, &texture, toFractions.bounds(pixels), area, color);

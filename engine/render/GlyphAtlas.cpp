@@ -8,7 +8,7 @@ namespace kivra {
 namespace {
 
 constexpr int kPageWidth = 1024;
-constexpr int kPageHeight = 1536;
+constexpr int kPageHeight = 768;
 
 }  // namespace
 

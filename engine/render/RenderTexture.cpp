@@ -18,7 +18,7 @@ void renderInto(Texture& target, Node& node, Color background) {
     node.visit(list.begin(target.getSize(), target.getDensity()));
     list.end();
     director().getView()->getRenderer().drawInto(target, list, background);
-    target.prepareForShrinking();
+    target.refreshHalfSize();
 }
 
 }  // namespace kivra

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/app/Director.h"
 #include "engine/files/Files.h"
@@ -65,16 +66,17 @@ Ptr<Texture> Texture::fromPixels(void* pixels, int width, int height, float dens
     if (!handle) return nullptr;
     premultiply(pixels, width, height);
     SDL_UpdateTexture(handle, nullptr, pixels, width * kBytesPerPixel);
-    Ptr<Texture> texture = new Texture(handle, sizeOf(width, height), density);
-    texture->prepareForShrinking();
-    return texture;
+    return new Texture(handle, sizeOf(width, height), density);
 }
 
 Ptr<Texture> Texture::blank(int width, int height, float density, Format format) {
     SDL_Texture* handle = createHandle(width, height, format, Use::Picture);
     if (!handle) return nullptr;
-    const std::string zeros(static_cast<size_t>(width) * height * kBytesPerPixel, '\0');
-    SDL_UpdateTexture(handle, nullptr, zeros.data(), width * kBytesPerPixel);
+    // In strips, because fresh memory for all the zeros would cost more than sending them.
+    constexpr int kStripRows = 16;
+    const std::string zeros(static_cast<size_t>(width) * kStripRows * kBytesPerPixel, '\0');
+    for (SDL_Rect strip{0, 0, width, kStripRows}; strip.y < height; strip.y += kStripRows)
+        SDL_UpdateTexture(handle, &strip, zeros.data(), width * kBytesPerPixel);
     return new Texture(handle, sizeOf(width, height), density);
 }
 
@@ -98,7 +100,7 @@ Texture::~Texture() {
 void Texture::update(const void* pixels, int pitch) {
     if (!handle_) return;
     SDL_UpdateTexture(handle_, nullptr, pixels, pitch);
-    if (hasHalfSize_) prepareForShrinking();
+    refreshHalfSize();
     director().requestRedraw();
 }
 
@@ -107,11 +109,16 @@ void Texture::write(int column, int row, Image image) {
     premultiply(image.pixels.data(), image.width, image.height);
     const SDL_Rect area{column, row, image.width, image.height};
     SDL_UpdateTexture(handle_, &area, image.pixels.data(), image.pitch());
-    if (hasHalfSize_) prepareForShrinking();
+    refreshHalfSize();
 }
 
 void Texture::prepareForShrinking() {
-    if (handle_ && density_ > 1) hasHalfSize_ = director().getView()->getRenderer().addHalfSize(handle_);
+    if (handle_ && density_ > 1 && !hasHalfSize_)
+        hasHalfSize_ = director().getView()->getRenderer().addHalfSize(handle_);
+}
+
+void Texture::refreshHalfSize() {
+    if (std::exchange(hasHalfSize_, false)) prepareForShrinking();
 }
 
 size_t Texture::totalBytes() {

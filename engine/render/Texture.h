@@ -35,8 +35,10 @@ public:
     /// Replaces the pixels under an image whose top-left corner is at (column, row). Redraws nothing.
     void write(int column, int row, Image image);
 
-    /// Adds a half-size copy of the present pixels, so that a dense picture stays smooth when drawn small.
+    /// Gives a dense picture a half-size copy, unless it has one, so that it stays smooth when drawn small.
     void prepareForShrinking();
+    /// Brings that copy up to date, if there is one.
+    void refreshHalfSize();
 
     Size getPixelSize() const { return pixelSize_; }
     /// Pixels a point.

@@ -161,6 +161,21 @@ TEST_F(Drawing, ARenderedTextureIsUprightAndClearWhereNothingWasDrawn) {
     EXPECT_EQ(stage.pixel({120, 80}), kGreen);
 }
 
+TEST_F(Drawing, ADensePictureGainsAHalfSizeCopyOnlyWhenDrawnSmallAndStaysSmooth) {
+    Image thinLines = Image::filled(64, 64, kBlack);
+    thinLines.density = 2;
+    for (size_t pixel = 0; pixel < thinLines.pixels.size(); pixel += 4) thinLines.pixels[pixel] = kWhite;
+    const Ptr<Texture> texture = Texture::fromImage(thinLines);
+    const size_t bytes = Texture::totalBytes();
+    Sprite* sprite = stage.add<Sprite>(SpriteFrame::of(texture));
+    sprite->setPosition({100, 80});
+    director().drawIfChanged();
+    EXPECT_EQ(Texture::totalBytes(), bytes);
+
+    sprite->setScale(0.5f);
+    EXPECT_NEAR(stage.pixel({100, 80}).r, 255 / 4, 4);
+}
+
 TEST_F(Drawing, ATextureShowsRawPixelsAsSoonAsItIsUpdated) {
     const Ptr<Texture> page = Texture::blank(2, 1, 1, Texture::Format::Bgra);
     stage.add<Sprite>(SpriteFrame::of(page))->setScale(50);
