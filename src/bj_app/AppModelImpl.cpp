@@ -128,6 +128,9 @@ void AppModelImpl::onRoundStep(const StateResponse& answer) {
 }
 
 void AppModelImpl::onFinishRound(const FinishRoundResponse& answer) {
+    // The table has been cleared since the request left, and what lies there now belongs to the next round.
+    if (!round_.inGame || !round_.gameFinished) return reportEndRound();
+
     updateGameAppState(EGameAppState::Idle);
     updateBalance(answer);
     controller_->onFinishRound();

@@ -67,6 +67,22 @@ TEST_F(Recovery, ARoundKilledBeforeItsFinishShowsItsResultAndIsPaidOnce) {
     EXPECT_EQ(winnings(), 500);
 }
 
+TEST_F(Recovery, AFinishThatIsAnsweredAfterANewInitLeavesTheNextBetOnTheTable) {
+    deal("TH 9C KD 8S");
+    host.tap("btn_stand");
+    host.until("100500");
+    server.answerNextLate("message");
+    host.untilTrue([&] { return !server.isRoundOpen(kGame); });
+    host.open(kGame);
+    table.bet();
+
+    server.releaseLateAnswers();
+    host.until("EndRound");
+    table.settle();
+    EXPECT_EQ(table.chips(), "stake €5.00");
+    EXPECT_EQ(host.textOf("label_total_bet"), "Total bet: €5.00");
+}
+
 TEST_F(Recovery, WithoutFundsThePlayerKeepsTheChoiceAndCanDeposit) {
     server.setBalance(700);
     deal("5H 9C 6D 8S");
