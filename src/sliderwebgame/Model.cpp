@@ -142,7 +142,7 @@ void Model::onLoginError() {
 
 void Model::runWaitingTimeOut(const std::string& name) {
     pendingName_ = name;
-    waitTimer_.start([this](float) { stopWaitingTimeOut(); }, kWaitSeconds, false, kWaitTimerKey);
+    waitTimer_.start([this](float) { waitTimeout(); }, kWaitSeconds, false, kWaitTimerKey);
 }
 
 void Model::stopWaitingTimeOut() {

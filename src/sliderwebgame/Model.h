@@ -49,6 +49,7 @@ private:
     void HideGame();
     void runWaitingTimeOut(const std::string& name);
     void stopWaitingTimeOut();
+    void waitTimeout() { stopWaitingTimeOut(); }
 
     core::ICore& core_;
     core::Subscriptions listeners_;

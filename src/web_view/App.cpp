@@ -1,6 +1,5 @@
 #include "web_view/App.h"
 
-#include <optional>
 #include <utility>
 
 #include "common/files/FileHelper.h"
@@ -8,16 +7,12 @@
 #include "common/text/Utils.h"
 
 namespace web_view {
-namespace {
 
-/// Nothing when the properties do not say.
-std::optional<bool> isShowPanel(const common::StringMap& properties) {
+std::optional<bool> App::isShowPanel(const common::StringMap& properties) {
     const std::string& value = properties.getValue("goHomeVisible");
     if (value.empty()) return std::nullopt;
     return common::Utils::leadingInteger(value) == 1;
 }
-
-}  // namespace
 
 bool App::init(core::ICore* core, core::AppConfig& config) {
     if (!common::verify(core)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "contract/IApp.h"
 #include "web_view/Model.h"
@@ -32,6 +33,8 @@ public:
     void setProperties(const common::StringMap& properties) override;
 
 private:
+    /// Nothing when the properties do not say.
+    static std::optional<bool> isShowPanel(const common::StringMap& properties);
     void initialize(core::ICore& core, const core::AppConfig& config);
     void removeView();
 

@@ -25,8 +25,12 @@ const common::AppFeatures& features() {
 }  // namespace
 
 Model::Model(core::ICore& core) : core_(core) {
+    init();
+}
+
+void Model::init() {
     listen();
-    if (!topBar_.registerReceiver(&core)) return;
+    if (!topBar_.registerReceiver(&core_)) return;
     topBar_.setBackCallback([this] { return onTopBarCommandBack(); });
     topBar_.setHomeCallback([this] { return onTopBarCommandHome(); });
 }
@@ -45,6 +49,8 @@ void Model::listen() {
     subscriptions_.add<core::AppStateChanged>(core_, [this](const auto& change) {
         if (change.senderName == kLobbyApp && change.state == AppState::Running) close();
     });
+    subscriptions_.add<core::UIProviderStatusChanged>(core_,
+                                                      [this](const auto&) { checkGlobalUiDisplayed(); });
     subscriptions_.add(core_, this, &Model::onSessionDataChanged);
     subscriptions_.add(core_, this, &Model::onAppLaunched);
 }

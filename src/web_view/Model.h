@@ -70,7 +70,10 @@ private:
     };
     using Groups = std::vector<std::string>;
 
+    void init();
     void listen();
+    /// The page is a node of the scene, so it need not make way for a dialog.
+    void checkGlobalUiDisplayed() {}
     void onSessionDataChanged(const common::CommonDataEvent& event);
     void onAppLaunched(const core::LaunchApplicationResponse& launch);
     bool onTopBarCommandBack();

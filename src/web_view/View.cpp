@@ -40,6 +40,10 @@ View::~View() {
     if (panel_) panel_->setModel(nullptr);
 }
 
+core::ICore& View::getCore() const {
+    return model_.getCore();
+}
+
 // Building
 
 void View::init(const common::IResourceLoader& loader, const core::AppConfig& config, bool showPanel) {
@@ -59,7 +63,7 @@ void View::init(const common::IResourceLoader& loader, const core::AppConfig& co
     if (showPanel) addPanel(loader);
 
     keys_ = kivra::events().onKey(root_.get(), [this](kivra::KeyEvent& key) { onKey(key); });
-    viewParams_ = model_.getCore().subscribe(this, &View::onViewParamsChanged);
+    viewParams_ = getCore().subscribe(this, &View::onViewParamsChanged);
     model_.onViewInitialized();
     updateView(config.viewConfig);
 }
@@ -241,7 +245,7 @@ void View::setLoadingVisible(bool visible) {
 }
 
 void View::showSpinner(ViewState state) {
-    model_.getCore().publish<ShowLoadingSpinner>(state == ViewState::Loading);
+    getCore().publish<ShowLoadingSpinner>(state == ViewState::Loading);
 }
 
 }  // namespace web_view

@@ -25,6 +25,7 @@ public:
     /// Once, before anything else. Only now can a panel be made.
     void init(const common::IResourceLoader& loader, const core::AppConfig& config, bool showPanel);
     kivra::Node* getView() const { return root_; }
+    core::ICore& getCore() const;
     /// Replaces the page, and with it the history.
     void purge();
 

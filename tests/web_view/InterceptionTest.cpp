@@ -7,8 +7,12 @@ namespace web_view {
 namespace {
 
 using common::UrlParser;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Interception : public WebApp {
 protected:
@@ -112,8 +116,8 @@ TEST_F(Interception, TheTokenCannotBeSmuggledOutInAUrlWithinATrustedOne) {
         follow("zavoex://?casinowebapi&openurl=" + bait);
         EXPECT_EQ(std::exchange(launches, {}).at(0).properties.getValue("isDirect"), "1") << argument;
     }
-    follow("/login?rurl=" + encoded(site.url("/login?rurl=" + stranger.put("/", "") + "?%SSO%")));
-    EXPECT_THAT(stranger.requests(), ElementsAre(testing::Not(testing::HasSubstr("secret"))));
+    follow("/login?rurl=" + encoded(site.url("/login?rurl=" + stranger.url("/%SSO%"))));
+    EXPECT_THAT(stranger.requests(), AllOf(Not(IsEmpty()), Each(Not(HasSubstr("secret")))));
 }
 
 TEST_F(Interception, APortalLoginHidesThePageUntilThePlayerHasLoggedIn) {
