@@ -1,11 +1,11 @@
 """The one style of buttons and panels.
 
 A button's colour says what it does: GOLD goes on with the game, SKY doubles a stake, MINT and CORAL are yes and
-no, and SLATE is every other choice. Its state is "normal", "pressed" or "disabled".
+no, and SLATE is every other choice. The engine darkens a button while it is pressed.
 """
 from .icons import icon
 from .palette import GOLD, INK, IVORY, PANEL, SLATE, brass, darker, lighter, mix
-from .svg import Picture, blur, group, linear, rect
+from .svg import Picture, blur, linear, rect
 
 MARGIN = 4  # room for the shadow, inside a picture's size
 CORNER = 14
@@ -15,10 +15,10 @@ def caption_colour(colour):
     return INK if colour == GOLD else IVORY
 
 
-def button(width, height, colour=SLATE, state="normal", radius=CORNER):
+def button(width, height, colour=SLATE, radius=CORNER, dull=False):
     """A button without a caption. It can be nine-sliced at `radius + MARGIN`."""
-    face = {"normal": colour, "pressed": darker(colour, 0.25), "disabled": mix(colour, PANEL, 0.7)}[state]
-    rim = lighter(face, 0.12) if state == "disabled" else brass()
+    face = mix(colour, PANEL, 0.7) if dull else colour
+    rim = lighter(face, 0.12) if dull else brass()
     return Picture(
         width, height,
         _plate(width, height, radius, 0, fill="#000", opacity=0.55, filter=blur(1.3), transform="translate(0 1.5)"),
@@ -28,13 +28,13 @@ def button(width, height, colour=SLATE, state="normal", radius=CORNER):
                stroke=linear((0, "#fff", 0.5), (0.5, "#fff", 0), (1, "#000", 0.3))))
 
 
-def round_button(diameter, sign=None, colour=SLATE, state="normal"):
+def round_button(diameter, sign=None, colour=SLATE):
     """A round button, with the icon named `sign` on it."""
-    plate = button(diameter, diameter, colour, state, radius=diameter / 2 - MARGIN)
+    plate = button(diameter, diameter, colour, radius=diameter / 2 - MARGIN)
     if sign is None:
         return plate
     face = icon(sign, caption_colour(colour)).at(diameter / 2, diameter / 2, scale=diameter / 88)
-    return Picture(diameter, diameter, plate.body, group(face, opacity=0.35 if state == "disabled" else 1))
+    return Picture(diameter, diameter, plate.body, face)
 
 
 def panel(width, height, radius=CORNER, opacity=0.94):

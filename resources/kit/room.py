@@ -19,17 +19,19 @@ def frames():
 def floor(name, position, colour):
     """A scene's node, with its middle at `position`. `colour` is that of the brightest place."""
     def tile(column, row):
-        return {"type": "Sprite", "image": _CARPET,
-                "position": [(SIZE + _TILE * (2 * column + 1 - _COLUMNS)) / 2, (SIZE + _TILE * (2 * row + 1 - _ROWS)) / 2]}
+        return {"type": "Sprite", "image": _CARPET, "anchor": [0, 0],
+                "position": [SIZE / 2 + _TILE * (column - _COLUMNS / 2), SIZE / 2 + _TILE * (row - _ROWS / 2)]}
 
+    tiles = [tile(column, row) for row in range(_ROWS) for column in range(_COLUMNS)]
     return {"type": "Sprite", "name": name, "sheets": [SHEET], "image": _LAMP, "color": colour, "position": position,
-            "size": [SIZE, SIZE], "children": [tile(column, row) for row in range(_ROWS) for column in range(_COLUMNS)]}
+            "size": [SIZE, SIZE], "children": tiles}
 
 
 def table_edge(left, bottom, right, top):
     """Nodes that make a table of this part of the floor: a rail around it, and shade on all that lies outside."""
     def piece(image, x, y, width, height, **keys):
-        return {"type": "ImageView", "image": image, "anchor": [0, 0], "position": [x, y], "size": [width, height]} | keys
+        return {"type": "ImageView", "image": image, "anchor": [0, 0], "position": [x, y], "size": [width, height],
+                **keys}
 
     left, bottom, right, top = left - RAIL, bottom - RAIL, right + RAIL, top + RAIL
     width, height = right - left, top - bottom
@@ -39,6 +41,7 @@ def table_edge(left, bottom, right, top):
 
 
 def _corners():
+    """The smallest table there can be, which is stretched between its corners."""
     side = 2 * _CORNER + 8
 
     def outline(inset):
@@ -55,7 +58,7 @@ def _corners():
 def _lamp():
     """Grey, for the scene to tint and stretch."""
     light = radial((0, "#ffffff"), (0.3, "#b8b8b8"), (0.7, "#505050"), (1, "#000000"), centre=(0.5, 0.47), radius=0.47)
-    return Picture(256, 256, rect(-2, -2, 260, 260, fill=light))
+    return Picture(160, 160, rect(-2, -2, 164, 164, fill=light))
 
 
 def _carpet():

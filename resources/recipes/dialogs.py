@@ -18,11 +18,8 @@ FACES = {"gold": GOLD, "slate": SLATE}
 
 
 def frames():
-    made = {"dialog_panel.png": controls.panel(96, HEIGHT, radius=22, opacity=1)}
-    for name, colour in FACES.items():
-        for state in ("normal", "pressed"):
-            made[f"dialog_{name}_{state}.png"] = controls.button(64, BUTTON_HEIGHT, colour, state)
-    return made
+    buttons = {f"dialog_{name}.png": controls.button(64, BUTTON_HEIGHT, colour) for name, colour in FACES.items()}
+    return buttons | {"dialog_panel.png": controls.panel(72, 200, radius=22, opacity=1)}
 
 
 def text(name, bottom, top, size, **style):
@@ -35,7 +32,7 @@ def button(name, x, y, width, face):
                "size": [width - 36, BUTTON_HEIGHT - 20], "fontSize": 32, "wrap": True,
                "textColor": controls.caption_colour(FACES[face])}
     return {"type": "Button", "name": name, "position": [x, y], "size": [width, BUTTON_HEIGHT], "slice": 20,
-            "image": f"dialog_{face}_normal.png", "pressedImage": f"dialog_{face}_pressed.png", "children": [caption]}
+            "image": f"dialog_{face}.png", "children": [caption]}
 
 
 def link():

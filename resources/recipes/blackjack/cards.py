@@ -62,7 +62,7 @@ def _both_ways(*parts):
 
 def _pips(rank, suit):
     def pip(column, row):
-        return suit.pip(column * 15.5, row * 47, 20.5 if rank in ("9", "10") else 22)
+        return suit.pip(column * 15.5, row * 47, 18.5 if rank in ("9", "10") else 22)
 
     odd_one = pip(0, -0.5) if rank == "7" else ""
     return (_both_ways(*(pip(*at) for at in PIPS[rank] if at[1] < 0))

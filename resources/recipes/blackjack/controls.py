@@ -15,7 +15,7 @@ SLICE = controls.CORNER + controls.MARGIN
 
 def frames():
     pictures = {"panel": controls.panel(64, 72, opacity=1), "chip_selected": _halo(), "pair_odds": _pair_odds(),
-                "socket": controls.button(44, 96, state="disabled"), "divider": _divider(),
+                "socket": controls.button(44, 96, dull=True), "divider": _divider(),
                 "bubble": Picture(48, 48, rect(2, 2, 44, 44, 14, fill=IVORY, stroke=GOLD, stroke_width=2)),
                 "chip_general": _lying(chips.GENERAL), "chip_custom": _lying(chips.CUSTOM)}
     for index, (name, colour) in enumerate(zip(CHIP_NAMES, chips.COLOURS)):

@@ -94,11 +94,11 @@ def _decision():
     """A choice that is not offered leaves a dull key with its sign."""
     choices = (("btn_double", "blue", "double"), ("btn_stand", "red", "hand"), ("btn_hit", "green", "plus"),
                ("btn_split", "gold", "split"))
+    socket = {"type": "ImageView", "image": "assets/socket.png", "slice": SLICE, "size": DECISION}
     keys = []
     for index, (name, colour, sign) in enumerate(choices):
         place = _on_band(DECISION[0] * (index - 1.5))
-        keys += [{"type": "ImageView", "image": "assets/socket.png", "slice": SLICE, "size": DECISION, "position": place},
-                 _sprite(f"sign_{sign}", place), _button(name, place, DECISION, colour)]
+        keys += [socket | {"position": place}, _sprite(f"sign_{sign}", place), _button(name, place, DECISION, colour)]
     return _band(428, *keys)
 
 

@@ -95,7 +95,8 @@ def _shoe():
     lid = "M-68-108Q-68-120-56-120H56Q68-120 68-108V30H34A34 34 0 0 0-34 30H-68z"
     return group(rect(-68, -120, 136, 215, 12, fill=INK, stroke=brass(), stroke_width=2, filter=shadow(6, 7)),
                  cards.back().at(0, 8),
-                 path(lid, fill=linear(lighter(WOOD, 0.2), darker(WOOD, 0.3), end=(1, 0)), stroke=brass(), stroke_width=2),
+                 path(lid, fill=linear(lighter(WOOD, 0.2), darker(WOOD, 0.3), end=(1, 0)), stroke=brass(),
+                      stroke_width=2),
                  rect(-54, -106, 108, 88, 8, fill="#000", fill_opacity=0.22, stroke=GOLD, stroke_opacity=0.6),
                  SPADES.pip(0, -62, 44, fill=GOLD),
                  transform=f"translate({MIDDLE + 400} 350) rotate(20) scale(.86)")

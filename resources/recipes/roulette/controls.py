@@ -34,15 +34,9 @@ def frames():
         "cell_won": Picture(24, 24, rect(1.5, 1.5, 21, 21, 4, fill="none", stroke=lighter(GOLD, 0.25), stroke_width=3)),
         "bowl": wheel.bowl(), "cone": wheel.cone(), "arms": wheel.arms(), "cap": wheel.cap(), "ball": wheel.ball(),
         "blank": Picture(2, 2),
+        "gold": button(64, 92, GOLD), "blue": button(64, 92, SKY), "new_game": round_button(NEW_GAME, colour=GOLD),
+        "undo": round_button(ROUND_BUTTON, "undo"), "clear": round_button(ROUND_BUTTON, "cross"),
     }
-    for state in ("normal", "pressed"):
-        made |= {
-            f"gold_{state}": button(64, 92, GOLD, state),
-            f"blue_{state}": button(64, 92, SKY, state),
-            f"new_game_{state}": round_button(NEW_GAME, colour=GOLD, state=state),
-            f"undo_{state}": round_button(ROUND_BUTTON, "undo", state=state),
-            f"clear_{state}": round_button(ROUND_BUTTON, "cross", state=state),
-        }
     return {frame(name): picture for name, picture in made.items()}
 
 

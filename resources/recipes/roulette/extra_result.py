@@ -15,12 +15,16 @@ MINI_CELL = (33, ROW)
 ROW_WIDTH = 5 * MINI_CELL[0] + 4 * GAP
 SMALL_CELL = (98, ROW)
 FRAME_BORDER = 6
+# name, left, width
+LISTS = (("listview_left_cells", 242, SMALL_CELL[0]), ("listview_center_cells", 346, ROW_WIDTH),
+         ("listview_right_cells", 525, SMALL_CELL[0]))
 
 
 def panel(variant, position):
     return centred(
         "ExtraResultNode", position, SIZE,
         sliced("bg_extra_result", "panel", middle(SIZE), SIZE),
+        *(_well(left, width) for _, left, width in LISTS),
         _close_up(variant, (14, 72)),
         sliced("wheel_frame", "cell", (14 + WINDOW[0] / 2, 72 + WINDOW[1] / 2), (WINDOW[0] + 2, WINDOW[1] + 2),
                FRAME_BORDER),
@@ -29,9 +33,7 @@ def panel(variant, position):
         _big_cell("right_big_cell", 125, label("label_dozen", (53, 40), (96, 26), 22),
                   label("label_half", (53, 16), (96, 26), 22)),
         label("label_your_pick", (432, 151), (380, 30), 24),
-        _list("listview_left_cells", 242, SMALL_CELL[0]),
-        _list("listview_center_cells", 346, ROW_WIDTH),
-        _list("listview_right_cells", 525, SMALL_CELL[0]),
+        *(_list(name, left, width) for name, left, width in LISTS),
         node("ListView", "listview_rows", size=(ROW_WIDTH, ROW), direction="horizontal", itemsMargin=GAP, clip=False,
              touch=False, visible=False),
         _cell("small_cell", SMALL_CELL,
@@ -54,6 +56,11 @@ def _close_up(variant, position):
 
 def _big_cell(name, left, *content):
     return plate(name, "cell", (left, 12), BIG_CELL, *content, border=FRAME_BORDER, anchor=(0, 0))
+
+
+def _well(left, width):
+    """Shows a list's place while it is empty."""
+    return sliced("well", "cell", (left - 2, 11), (width + 4, LIST_HEIGHT + 3), FRAME_BORDER, anchor=(0, 0), opacity=90)
 
 
 def _list(name, left, width):

@@ -20,8 +20,7 @@ def centred(name, position, size, *children, kind="Node", **keys):
 
 
 def button(name, look, position, **keys):
-    return node("Button", name, position, image=controls.frame(f"{look}_normal"),
-                pressedImage=controls.frame(f"{look}_pressed"), zoom=True, **keys)
+    return node("Button", name, position, image=controls.frame(look), zoom=True, **keys)
 
 
 def wide_button(name, look, position, width):
