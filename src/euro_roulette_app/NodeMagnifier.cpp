@@ -35,31 +35,35 @@ void NodeMagnifier::onTouchBegan(kivra::Vec2 location) {
 }
 
 void NodeMagnifier::deactivateZoomIn() {
-    delay_.stop();
+    stopDelayBeforeScaleTimer();
     if (zoomed_) zoomOut();
 }
 
 void NodeMagnifier::reset() {
-    delay_.stop();
-    node_.stopAllActions();
+    stopDelayBeforeScaleTimer();
+    stopAllNodeActions();
+    resetZoom();
+}
+
+void NodeMagnifier::resetZoom() {
     node_.setScale(initialScale_);
     node_.setPosition(home_);
     zoomed_ = false;
 }
 
 void NodeMagnifier::startDelayBeforeScaleTimer() {
-    delay_.stop();
+    stopDelayBeforeScaleTimer();
     if (!zoomed_)
         delay_.start([this](float) { onDelayBeforeScaleEnd(); }, kDelayBeforeZoom, false, kDelayKey);
 }
 
 void NodeMagnifier::onDelayBeforeScaleEnd() {
-    delay_.stop();
+    stopDelayBeforeScaleTimer();
     zoomIn();
 }
 
 void NodeMagnifier::zoomIn() {
-    kivra::events().dispatch(kZoomInStartedEvent);
+    notify(kZoomInStartedEvent);
     zoomed_ = zoomingIn_ = true;
     panReferenceX_.reset();
     const kivra::Vec2 keepsPointUnderFinger = home_ * kZoomFactor - fingerInParent();
@@ -70,11 +74,14 @@ void NodeMagnifier::zoomIn() {
 
 void NodeMagnifier::zoomOut() {
     zoomed_ = false;
-    node_.stopAllActions();
+    stopAllNodeActions();
     node_.runAction(act::sequence(
         {act::spawn({act::moveTo(kZoomOutSeconds, home_), act::scaleTo(kZoomOutSeconds, initialScale_)}),
-         act::delay(kPauseAfterZoomOut),
-         act::call([] { kivra::events().dispatch(kZoomOutFinishedEvent); })}));
+         act::delay(kPauseAfterZoomOut), act::call([] { notify(kZoomOutFinishedEvent); })}));
+}
+
+void NodeMagnifier::notify(const char* event) {
+    kivra::events().dispatch(event);
 }
 
 void NodeMagnifier::moveVisibleArea(kivra::Vec2 location) {
@@ -83,7 +90,7 @@ void NodeMagnifier::moveVisibleArea(kivra::Vec2 location) {
     const kivra::Vec2 finger = fingerInParent();
     if (!panReferenceX_) panReferenceX_ = finger.x;
     if (std::abs(finger.y) > node_.getContentSize().height / 2 + kVerticalReach) return;
-    node_.stopAllActions();
+    stopAllNodeActions();
     node_.runAction(act::moveTo(kMoveSeconds, {panTargetX(finger.x), -finger.y}));
 }
 

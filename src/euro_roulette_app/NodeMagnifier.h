@@ -22,15 +22,20 @@ public:
 
     /// Zooms out, or keeps a zoom from starting.
     void deactivateZoomIn();
+    void clear() { deactivateZoomIn(); }
     /// Puts the node back at once, without an event.
     void reset();
     bool isCurrentlyZoomed() const { return zoomed_; }
 
 private:
     void startDelayBeforeScaleTimer();
+    void stopDelayBeforeScaleTimer() { delay_.stop(); }
     void onDelayBeforeScaleEnd();
     void zoomIn();
     void zoomOut();
+    void resetZoom();
+    void stopAllNodeActions() { node_.stopAllActions(); }
+    static void notify(const char* event);
     void moveVisibleArea(kivra::Vec2 location);
     float panTargetX(float fingerX) const;
     kivra::Vec2 fingerInParent() const { return node_.getParent()->convertToNodeSpace(finger_); }

@@ -7,6 +7,14 @@
 #include "roulette_app/LangManager.h"
 
 namespace euro_roulette_app {
+
+struct OutsideBet {
+    const char* name;
+    /// A key of the language table, or the text itself.
+    std::string_view caption;
+    kivra::Color colour = kivra::kTransparent;
+};
+
 namespace {
 
 using roulette_app::NumberColours;
@@ -14,29 +22,22 @@ using roulette_app::NumberColours;
 constexpr std::size_t kCellsInARow = 5;
 constexpr std::string_view kTextKeyPrefix = "SL_RLT_";
 
-enum class Side { Left, Right };
-
-struct OutsideBet {
-    Side side;
-    const char* name;
-    /// A key of the language table, or the text itself.
-    std::string_view caption;
-    kivra::Color colour = kivra::kTransparent;
+constexpr OutsideBet kLeftBets[] = {
+    {"even_0", "SL_RLT_EVEN"},
+    {"black_0", "", kivra::kBlack},
+    {"red_0", "", kivra::kRed},
+    {"odd_0", "SL_RLT_ODD"},
 };
 
-constexpr OutsideBet kOutsideBets[] = {
-    {Side::Left, "even_0", "SL_RLT_EVEN"},
-    {Side::Left, "black_0", "", kivra::kBlack},
-    {Side::Left, "red_0", "", kivra::kRed},
-    {Side::Left, "odd_0", "SL_RLT_ODD"},
-    {Side::Right, "dozen_0", "SL_RLT_1ST_12"},
-    {Side::Right, "dozen_1", "SL_RLT_2ND_12"},
-    {Side::Right, "dozen_2", "SL_RLT_3RD_12"},
-    {Side::Right, "half_0", "1-18"},
-    {Side::Right, "half_1", "19-36"},
-    {Side::Right, "column_0", "SL_RLT_1ST_2_TO_1"},
-    {Side::Right, "column_1", "SL_RLT_2ND_2_TO_1"},
-    {Side::Right, "column_2", "SL_RLT_3RD_2_TO_1"},
+constexpr OutsideBet kRightBets[] = {
+    {"dozen_0", "SL_RLT_1ST_12"},
+    {"dozen_1", "SL_RLT_2ND_12"},
+    {"dozen_2", "SL_RLT_3RD_12"},
+    {"half_0", "1-18"},
+    {"half_1", "19-36"},
+    {"column_0", "SL_RLT_1ST_2_TO_1"},
+    {"column_1", "SL_RLT_2ND_2_TO_1"},
+    {"column_2", "SL_RLT_3RD_2_TO_1"},
 };
 
 std::string captionOf(const OutsideBet& bet) {
@@ -44,11 +45,14 @@ std::string captionOf(const OutsideBet& bet) {
                                                    : std::string(bet.caption);
 }
 
+bool isAmong(const std::string& betName, std::span<const OutsideBet> bets) {
+    return std::ranges::find(bets, betName, &OutsideBet::name) != bets.end();
+}
+
 std::set<int> numbersUnderInsideBets(const Bets& bets, const roulette_app::BetLayout& layout) {
     std::set<int> numbers;
     for (const auto& [name, amount] : bets) {
-        const bool isOutside = std::ranges::count(kOutsideBets, name, &OutsideBet::name) > 0;
-        if (isOutside || !layout.contains(name)) continue;
+        if (isAmong(name, kLeftBets) || isAmong(name, kRightBets) || !layout.contains(name)) continue;
         const std::vector<int>& covered = layout.at(name).getBet();
         numbers.insert(covered.begin(), covered.end());
     }
@@ -95,19 +99,28 @@ void PickLists::setCurrentBets(const Bets& bets, const roulette_app::BetLayout& 
                                const NumberColours& colours) {
     reset();
     for (ListView* list : lists()) list->setVisible(true);
-    setSideCells(bets);
+    setLeftCells(bets);
     setMiddleCells(numbersUnderInsideBets(bets, layout), colours);
+    setRightCells(bets);
 }
 
-void PickLists::setSideCells(const Bets& bets) {
-    for (const OutsideBet& bet : kOutsideBets) {
+void PickLists::setLeftCells(const Bets& bets) {
+    addSmallCells(*left_, kLeftBets, bets);
+}
+
+void PickLists::setRightCells(const Bets& bets) {
+    addSmallCells(*right_, kRightBets, bets);
+}
+
+void PickLists::addSmallCells(ListView& list, std::span<const OutsideBet> offered, const Bets& bets) {
+    for (const OutsideBet& bet : offered) {
         if (!bets.contains(bet.name)) continue;
         Layout* cell = makeCell(*smallCellTemplate_, bet.name, captionOf(bet));
         if (auto* patch = cell->getChildByName<Layout>("bg_cell_color")) {
             patch->setBackgroundColor(bet.colour);
             patch->setVisible(bet.colour != kivra::kTransparent);
         }
-        (bet.side == Side::Left ? left_ : right_)->pushBackCustomItem(cell);
+        list.pushBackCustomItem(cell);
     }
 }
 

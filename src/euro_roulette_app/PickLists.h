@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <span>
 
 #include "common/nodes/NodeBinder.h"
 #include "engine/ui/Layout.h"
@@ -17,6 +18,8 @@ using roulette_app::Bets;
 inline constexpr kivra::Color kRedCell{231, 40, 36};
 inline constexpr kivra::Color kBlackCell{3, 3, 3};
 inline constexpr kivra::Color kGreenCell{34, 88, 35};
+
+struct OutsideBet;
 
 /// What the player has bet on, in three lists: the simple chances, every number under an inside bet, and the
 /// dozens, halves and columns. Each cell is named after its bet.
@@ -36,8 +39,10 @@ private:
     using ListView = kivra::ui::ListView;
     using Layout = kivra::ui::Layout;
 
-    void setSideCells(const Bets& bets);
+    void setLeftCells(const Bets& bets);
+    void setRightCells(const Bets& bets);
     void setMiddleCells(const std::set<int>& numbers, const roulette_app::NumberColours& colours);
+    void addSmallCells(ListView& list, std::span<const OutsideBet> offered, const Bets& bets);
     /// The last row, or a new one when that is full.
     ListView& rowWithRoom();
     std::array<ListView*, 3> lists() const { return {left_, centre_, right_}; }

@@ -12,6 +12,11 @@ void TableWidget::reset() {
     Base::reset();
 }
 
+void TableWidget::clear() {
+    Base::clear();
+    magnifier_->clear();
+}
+
 void TableWidget::deactivate() {
     unscheduleUpdate();
     magnifier_->deactivateZoomIn();

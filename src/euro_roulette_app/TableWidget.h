@@ -17,6 +17,7 @@ private:
     using Base = roulette_app::TableWidget;
 
     void setUp() override;
+    void clear() override;
     void addNewGameTouchListener() override {}
     bool onTouchBegan(const kivra::Touch& touch) override;
     void onTouchMoved(const kivra::Touch& touch) override;

@@ -139,6 +139,16 @@ TEST_F(RouletteGame, WithFewerThanFiveChipsTheWheelCanStillBeWatched) {
     EXPECT_EQ(table.numberUnderBall(), 8);
 }
 
+TEST_F(RouletteGame, AJoinWithTooFewChipsDoesNotBringBackTheLastTablesLimits) {
+    table.open();
+    server.answerNext("join",
+                      R"({"Balance": 5000, "Limits": {"MinBet": 10, "MaxBet": 90, "BetsArray": [10, 20]}})");
+    table.open();
+    table.bet({"red_0"});
+    EXPECT_THAT(table.stacks(), IsEmpty());
+    EXPECT_THAT(host.textOf("label_max"), testing::Not(HasSubstr("500")));
+}
+
 TEST_F(RouletteGame, AStoredHistoryOfGarbageKeepsOnlyItsNumbers) {
     host.kill();
     std::ofstream(host.dataFolder() + "UserDefault.plist")

@@ -108,6 +108,21 @@ TEST_F(RouletteGame, ALimitThatIsBrokenPulsesAndNothingIsStakedOutsideIt) {
     EXPECT_EQ(table.spinRequests(), 1);
 }
 
+TEST_F(RouletteGame, NeitherASecondChipNorADoubledBetWrapsRoundTheHighestLimit) {
+    server.answerNext("join", R"({"Balance": 5000, "Limits": {"MinBet": 1, "MaxBet": 2147483647,
+        "DefaultBetIndex": 4, "BetsArray": [1, 2, 3, 4, 2000000000]}})");
+    table.open();
+    table.bet({"red_0", "black_0"});
+    server.answerNext("message", R"({"GameResponce": "{\"RoundStarted\": true, \"Sector\": 3}"})");
+    server.answerNext("message", R"({"GameResponce": "{}"})");
+    table.spin();
+    EXPECT_EQ(table.lastStakes(), (Stakes{{"red_0", 2'000'000'000}}));
+
+    host.tap("btn_2x_bet");
+    host.wait(1);
+    EXPECT_EQ(table.spinRequests(), 1);
+}
+
 TEST_F(RouletteGame, BetsPlacedBeforeTheJoinAreSpunRightAfterIt) {
     table.open();
     host.restart();

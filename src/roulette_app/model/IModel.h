@@ -16,6 +16,17 @@ class IModel {
 public:
     virtual ~IModel() = default;
 
+    virtual void run() = 0;
+    /// Leaves the table.
+    virtual void stop() = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+
+    virtual Money getBalance() const = 0;
+    virtual const std::string& getUserName() const = 0;
+    virtual const std::string& getGameId() const = 0;
+    virtual const std::string& getPartnerSessionId() const = 0;
+    virtual const std::string& getParticipationId() const = 0;
     virtual Money getTotalBet() const = 0;
     /// Appends the cells that light up for a bet, and returns how many `cells` then holds.
     virtual int getHiglightItems(const std::string& betName, std::vector<std::string>& cells) const = 0;

@@ -45,12 +45,6 @@ void Model::changeLanguage() {
     publishInfoData();
 }
 
-void Model::onRegulationAborted() {
-    // A spin that a regulation has dropped gets neither an answer nor a popup to free the table.
-    enableUI(true);
-    provideNewGame();
-}
-
 void Model::onHideGameAction() {
     presenter_->onHideGameAction();
     TableModel::onHideGameAction();
@@ -67,10 +61,14 @@ void Model::showCachedTable() {
 
 void Model::onConfiguration(const ConfigurationResponse& answer) {
     gameLogic_ = answer.getGameLogic();
+    setBetsConfig();
+    onConfigured();
+}
+
+void Model::setBetsConfig() {
     presenter_->setBetsConfigBets(betLayout().getBets());
     presenter_->setSpecificBetsConfigBets(betLayout().getColours());
     presenter_->updateHistory();
-    onConfigured();
 }
 
 void Model::onJoin(const JoinResponse& answer) {
@@ -93,8 +91,12 @@ void Model::onJoin(const JoinResponse& answer) {
 
 void Model::takeOverLimits() {
     const LimitsState& limits = getLimitsState();
-    if (limits.getBetsArray().size() >= slidergame_app::kChipCount)
+    if (limits.getBetsArray().size() >= slidergame_app::kChipCount) {
         gameLimits_.update(limits, limits.getMinBet());
+    } else {
+        // Nothing can be staked then; the chips of an earlier join may be of another currency.
+        gameLimits_ = {};
+    }
 }
 
 void Model::loadHistory() {
@@ -149,15 +151,16 @@ void Model::onNewGameAction() {
 // A round
 
 bool Model::onSpinAction(const Bets& bets) {
-    if (getGameStateState() == RoundState::SpinStarted) return false;
-    currentBets_ = bets;
-    if (!checkLimits(getTotalBet())) return false;
+    if (getGameStateState() == RoundState::SpinStarted || !checkLimits(calcTotalBet(bets))) return false;
     if (!isSeated()) {
         deferUntilJoined([this, bets] { onSpinAction(bets); });
-        return true;
+    } else if (network_.requestStartSpin(bets)) {
+        presenter_->enableGameSessionInfo(false);
+    } else {
+        return false;
     }
-    if (!network_.requestStartSpin(bets)) return false;
-    presenter_->enableGameSessionInfo(false);
+    // Not before now, or a doubling that came to nothing would be staked by the next rebet.
+    currentBets_ = bets;
     return true;
 }
 

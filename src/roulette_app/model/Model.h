@@ -21,13 +21,19 @@ public:
     bool isOnWheel(int sector) const;
 
     // From the app and the slider base
+    void run() override { TableModel::run(); }
+    void stop() override { leave(); }
     void resume() override;
     void pause() override;
-    void onRegulationAborted() override;
     bool isUIEnabled() const override { return isJoined() && presenter_->isUserActionsAvailable(); }
     void enableUI(bool enabled) override { presenter_->enableUI(enabled); }
 
     // From the presenter
+    Money getBalance() const override { return TableModel::getBalance(); }
+    const std::string& getUserName() const override { return TableModel::getUserName(); }
+    const std::string& getGameId() const override { return TableModel::getGameId(); }
+    const std::string& getPartnerSessionId() const override { return TableModel::getPartnerSessionId(); }
+    const std::string& getParticipationId() const override { return TableModel::getParticipationId(); }
     Money getTotalBet() const override { return calcTotalBet(currentBets_); }
     int getHiglightItems(const std::string& betName, std::vector<std::string>& cells) const override;
     const GameLimits& getGameLimits() const override { return gameLimits_; }
@@ -67,6 +73,7 @@ private:
     void setScoreboardHeight(int height) override { presenter_->setScoreboardHeight(height); }
 
     const BetsConfig& betLayout() const { return gameLogic_.getBetsConfig(); }
+    void setBetsConfig();
     void takeOverLimits();
     void loadHistory();
     void restoreSpin();

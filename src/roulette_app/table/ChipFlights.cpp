@@ -16,7 +16,7 @@ kivra::Vec2 ChipFlights::getRebetChipsInitPosition() const {
 void ChipFlights::deal(kivra::Node* chip, const std::string& betName, kivra::Vec2 to,
                        std::function<void()> landed) {
     chip->setUserData(betName);
-    launch(chip, getChipsInitPosition())
+    setMovingChip(chip, getDealChipPosition())
         ->runAction(
             act::sequence({act::moveTo(kQuickSeconds, to), act::call(std::move(landed)), act::removeSelf()}));
 }
@@ -30,30 +30,33 @@ kivra::Node* ChipFlights::findDealtTo(const std::string& betName) const {
     return found == chips.rend() ? nullptr : found->get();
 }
 
-kivra::Node* ChipFlights::launch(kivra::Node* chips, kivra::Vec2 from) {
+kivra::Node* ChipFlights::setMovingChip(kivra::Node* chips, kivra::Vec2 from) {
     chips->setPosition(from);
     container_->addChild(chips);
     return chips;
 }
 
-void ChipFlights::takeBack(kivra::Node& chips, const AnimationCallbacks& callbacks) {
+void ChipFlights::takeBack(kivra::Node& chips, kivra::Vec2 to, const AnimationCallbacks& callbacks) {
     const auto arrive = [&chips, ended = callbacks.ended] {
         chips.removeFromParent();
         ended();
     };
     chips.setUserData({});
-    animate(chips, {act::moveTo(kQuickSeconds, getChipsInitPosition())}, {callbacks.started, arrive});
+    animate(chips, {act::moveTo(kQuickSeconds, to)}, {callbacks.started, arrive});
 }
 
 void ChipFlights::glide(kivra::Node* chips, kivra::Vec2 from, kivra::Vec2 to) {
-    launch(chips, from)->runAction(act::sequence({act::moveTo(kSlowSeconds, to), act::removeSelf()}));
+    setMovingChip(chips, from)->runAction(act::sequence({act::moveTo(kSlowSeconds, to), act::removeSelf()}));
 }
 
 void ChipFlights::dropAll(const AnimationCallbacks& callbacks) {
-    for (kivra::Node* chips : kivra::Node::Children(container_->getChildren())) {
-        interrupt(*chips, callbacks);
-        chips->removeFromParent();
-    }
+    for (kivra::Node* chips : kivra::Node::Children(container_->getChildren()))
+        removeAnimatingItem(*chips, callbacks);
+}
+
+void ChipFlights::removeAnimatingItem(kivra::Node& chips, const AnimationCallbacks& callbacks) {
+    interrupt(chips, callbacks);
+    chips.removeFromParent();
 }
 
 }  // namespace roulette_app

@@ -23,6 +23,9 @@ public:
 
     // In the container's space, as are all positions below.
     kivra::Vec2 getChipsInitPosition() const { return container_->convertToNodeSpace(player_); }
+    kivra::Vec2 getDealChipPosition() const { return getChipsInitPosition(); }
+    kivra::Vec2 getUndoChipPosition() const { return getChipsInitPosition(); }
+    kivra::Vec2 getClearChipPosition() const { return getChipsInitPosition(); }
     /// Lower down, by half the height of what the table stands on.
     kivra::Vec2 getRebetChipsInitPosition() const;
     kivra::Vec2 getOffTablePosition() const { return container_->convertToNodeSpace(offTable_); }
@@ -31,10 +34,10 @@ public:
     void deal(kivra::Node* chip, const std::string& betName, kivra::Vec2 to, std::function<void()> landed);
     /// The chip that was dealt last to the bet, if it is still on its way.
     kivra::Node* findDealtTo(const std::string& betName) const;
-    /// Lifts chips off the table, for `takeBack`.
-    kivra::Node* launch(kivra::Node* chips, kivra::Vec2 from);
-    /// Flies chips that are in the air to the player.
-    void takeBack(kivra::Node& chips, const AnimationCallbacks& callbacks);
+    /// Puts a chip or a stack into the air.
+    kivra::Node* setMovingChip(kivra::Node* chips, kivra::Vec2 from);
+    /// Flies chips that are in the air back to the player.
+    void takeBack(kivra::Node& chips, kivra::Vec2 to, const AnimationCallbacks& callbacks);
     void glide(kivra::Node* chips, kivra::Vec2 from, kivra::Vec2 to);
 
     /// Removes every chip, and reports the end of each flight that was waited for.
@@ -43,6 +46,8 @@ public:
     void clear() { container_->removeAllChildren(); }
 
 private:
+    static void removeAnimatingItem(kivra::Node& chips, const AnimationCallbacks& callbacks);
+
     kivra::Node* container_ = nullptr;
     kivra::Vec2 player_;
     kivra::Vec2 offTable_;

@@ -34,7 +34,7 @@ void ChipsStackLayer::update() {
         chip->setScale(kChipScale);
         addChild(chip);
     }
-    setVisible(getValue() > 0);
+    updateVisibility();
 }
 
 }  // namespace roulette_app

@@ -23,6 +23,7 @@ public:
     /// Draws the stack as it now is; an empty one is invisible.
     void update();
     using Node::update;
+    void updateVisibility() { setVisible(getValue() > 0); }
 
 private:
     ChipsStack stack_;

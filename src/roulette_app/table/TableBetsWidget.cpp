@@ -31,7 +31,7 @@ Bets TableBetsWidget::getCurrentBets() const {
 void TableBetsWidget::addBet(const std::string& betName, Money value) {
     audio().addChip();
     getChipLayer(betName).addChip(value, false);
-    dealt_.push_back({betName, value});
+    updateBetsAddingSequence({betName, value});
 }
 
 std::optional<TableBetsWidget::DealtChip> TableBetsWidget::undoBets() {

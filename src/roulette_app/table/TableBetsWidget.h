@@ -31,6 +31,8 @@ public:
 
     /// The chip counts at once, but shows only after `updateAddedBet`.
     void addBet(const std::string& betName, Money value);
+    /// Makes it the chip that an undo takes off next.
+    void updateBetsAddingSequence(DealtChip chip) { dealt_.push_back(std::move(chip)); }
     void updateAddedBet(const std::string& betName) { getChipLayer(betName).update(); }
     /// Takes the last chip off, if one was dealt.
     std::optional<DealtChip> undoBets();

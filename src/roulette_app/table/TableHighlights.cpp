@@ -41,7 +41,7 @@ void TableHighlights::showCells(const std::vector<std::string>& names) {
     }
 }
 
-void TableHighlights::hideCells() {
+void TableHighlights::disableHighlight() {
     for (kivra::Node* cell : cells_->getChildren()) cell->setOpacity(0);
 }
 

@@ -13,7 +13,7 @@ public:
     void bind(common::NodeBinder& nodes);
 
     void showCells(const std::vector<std::string>& names);
-    void hideCells();
+    void disableHighlight();
 
     /// Only the numbers 0 to 12 are marked: in gold when the player has won, else in white.
     void showWinningSector(int sector, bool hasWon);

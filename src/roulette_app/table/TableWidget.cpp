@@ -9,9 +9,15 @@
 #include "slidergame_app/Utils.h"
 
 namespace roulette_app {
+namespace {
 
 using kivra::Touch;
-using kivra::TouchClaim;
+
+kivra::TouchClaim swallowIf(bool taken) {
+    return taken ? kivra::TouchClaim::Swallow : kivra::TouchClaim::Ignore;
+}
+
+}  // namespace
 
 void TableWidget::findNodes(NodeBinder& nodes) {
     nodes.bind(cells_, "cell_position_container");
@@ -50,9 +56,13 @@ void TableWidget::reset() {
     enableView(false);
     disableHighlightWinning(false);
     clearLimits();
-    bets_->clearBets();
+    resetTableBets();
+    clear();
+}
+
+void TableWidget::clear() {
+    betUnderFinger_.clear();
     flights_.clear();
-    lastWinningBets_.clear();
 }
 
 void TableWidget::highlightWinningSector(int sector) {
@@ -78,28 +88,29 @@ void TableWidget::enableView(bool enabled) {
 }
 
 void TableWidget::addBetTouchListener() {
-    const auto ended = [this](const Touch& touch) { onTouchEnded(touch); };
-    touches_ = kivra::events().onTouch(cells_, {.began =
-                                                    [this](const Touch& touch) {
-                                                        return onTouchBegan(touch) ? TouchClaim::Swallow
-                                                                                   : TouchClaim::Ignore;
-                                                    },
-                                                .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                                                .ended = ended,
-                                                .cancelled = ended});
+    const auto began = [this](const Touch& touch) { return swallowIf(onTouchBegan(touch)); };
+    touches_ = kivra::events().onTouch(
+        cells_, {.began = began,
+                 .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                 .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+                 .cancelled = [this](const Touch& touch) { onTouchCancelled(touch); }});
 }
 
 void TableWidget::addNewGameTouchListener() {
     const auto began = [this](const Touch& touch) {
-        return cells_->containsWorldPoint(touch.location) ? TouchClaim::Swallow : TouchClaim::Ignore;
+        return swallowIf(cells_->containsWorldPoint(touch.location));
     };
     const auto ended = [this](const Touch&) {
         kivra::events().dispatch(event::kNewGameButton);
         kivra::events().dispatch(event::kDisableHighlightWinning);
-        // Unless the new game has begun already, and with it the listening for bets.
-        if (viewState_ == EViewState::FinishRound) touches_.reset();
+        removeNewGameTouchListener();
     };
     touches_ = kivra::events().onTouch(cells_, {.began = began, .ended = ended});
+}
+
+void TableWidget::removeNewGameTouchListener() {
+    // Once the new game has begun, the listener is the one for bets.
+    if (viewState_ == EViewState::FinishRound) touches_.reset();
 }
 
 bool TableWidget::onTouchBegan(const Touch& touch) {

@@ -54,7 +54,7 @@ public:
     // Highlights
 
     void highlightItems(const std::vector<std::string>& cells) { highlights_.showCells(cells); }
-    void disableHighlightSelected() { highlights_.hideCells(); }
+    void disableHighlightSelected() { highlights_.disableHighlight(); }
     void highlightWinningSector(int sector);
     void highlightWinningBets(const Bets& winning);
     void disableHighlightWinning(bool animated) { highlights_.hideWinning(animated); }
@@ -68,8 +68,10 @@ public:
     void removeChipStackLayerByName(const std::string& betName) { bets_->removeBet(betName); }
     void clearTableBets();
     void clearTableBetsWithAnimation(const AnimationCallbacks& callbacks);
+    /// Also forgets the winnings that were still to be collected.
+    void resetTableBets();
 
-    void updateBets(const Bets& bets) { bets_->updateBets(bets); }
+    void updateTableBetsWidget(const Bets& bets) { bets_->updateBets(bets); }
     /// Collects the last winnings, and deals the bets again.
     void updateBets(const Bets& bets, const AnimationCallbacks& callbacks);
     /// Pays the winning bets and takes the losing ones, which have the amount 0.
@@ -81,11 +83,15 @@ public:
 protected:
     void findNodes(NodeBinder& nodes) override;
     void setUp() override;
+    /// Forgets the finger on the table and the chips in the air.
+    virtual void clear();
     virtual void addNewGameTouchListener();
-    /// Whether the table takes the touch; the other two hear only of one that it took.
+    void removeNewGameTouchListener();
+    /// Whether the table takes the touch; the others hear only of one that it took.
     virtual bool onTouchBegan(const kivra::Touch& touch);
     virtual void onTouchMoved(const kivra::Touch& touch) { highlightSelectedItem(touch.location); }
     virtual void onTouchEnded(const kivra::Touch& touch);
+    virtual void onTouchCancelled(const kivra::Touch& touch) { onTouchEnded(touch); }
     /// Has the cells of the bet at that screen point lit, in place of any others.
     void highlightSelectedItem(kivra::Vec2 point);
 
@@ -102,10 +108,13 @@ private:
     /// Returns whether the bets are still below the minimum.
     bool addBet(const std::string& betName);
     void dealChipWithAnimation(const std::string& betName);
+    std::optional<TableBetsWidget::DealtChip> undoBets();
     void retainChipsAnimation();
     void rebetChipsAnimation(const Bets& bets);
     void payWinnings(const Bets& winning, const Bets& staked);
     void takeLosses(const Bets& winning, const Bets& staked);
+    /// Lifts a stack of that amount off the bet's cell.
+    kivra::Node* setMovingChipLayer(Money amount, const std::string& betName);
     kivra::Node* makeStack(Money amount) const;
 
     const common::IResourceLoader* loader_ = nullptr;

@@ -26,13 +26,23 @@ void TableWidget::dealChipWithAnimation(const std::string& betName) {
                   [this, betName] { bets_->updateAddedBet(betName); });
 }
 
-void TableWidget::undoTableBets(const AnimationCallbacks& callbacks) {
-    const auto undone = bets_->undoBets();
+std::optional<TableBetsWidget::DealtChip> TableWidget::undoBets() {
+    auto undone = bets_->undoBets();
     kivra::events().dispatch(event::kUpdateTotalBet);
+    return undone;
+}
+
+void TableWidget::undoTableBets(const AnimationCallbacks& callbacks) {
+    const auto undone = undoBets();
     if (!undone) return;
     kivra::Node* chip = flights_.findDealtTo(undone->betName);
-    if (!chip) chip = flights_.launch(makeStack(undone->value), bets_->positionOf(undone->betName));
-    flights_.takeBack(*chip, callbacks);
+    if (!chip) chip = setMovingChipLayer(undone->value, undone->betName);
+    flights_.takeBack(*chip, flights_.getUndoChipPosition(), callbacks);
+}
+
+void TableWidget::resetTableBets() {
+    bets_->clearBets();
+    lastWinningBets_.clear();
 }
 
 void TableWidget::clearTableBets() {
@@ -46,7 +56,7 @@ void TableWidget::clearTableBetsWithAnimation(const AnimationCallbacks& callback
     if (cleared.empty()) return;
     flights_.dropAll(callbacks);
     for (const auto& [name, amount] : cleared) {
-        flights_.takeBack(*flights_.launch(makeStack(amount), bets_->positionOf(name)), callbacks);
+        flights_.takeBack(*setMovingChipLayer(amount, name), flights_.getClearChipPosition(), callbacks);
     }
 }
 
@@ -55,7 +65,7 @@ void TableWidget::showWinningBetsWithAnimation(const Bets& winning, const Bets& 
     lastWinningBets_ = staked.empty() ? Bets() : winning;
     if (lastWinningBets_.empty()) return;
     const auto settle = [this, winning, staked] {
-        updateBets(winning);
+        updateTableBetsWidget(winning);
         takeLosses(winning, staked);
     };
     payWinnings(winning, staked);
@@ -88,7 +98,7 @@ void TableWidget::updateBets(const Bets& bets, const AnimationCallbacks& callbac
     retainChipsAnimation();
     animateAlongside(*this,
                      {waitForGlide(), act::call([this, bets] { rebetChipsAnimation(bets); }), waitForGlide(),
-                      act::call([this, bets] { updateBets(bets); })},
+                      act::call([this, bets] { updateTableBetsWidget(bets); })},
                      callbacks);
 }
 
@@ -104,6 +114,10 @@ void TableWidget::rebetChipsAnimation(const Bets& bets) {
     for (const auto& [name, stake] : bets) {
         flights_.glide(makeStack(stake), flights_.getRebetChipsInitPosition(), bets_->positionOf(name));
     }
+}
+
+kivra::Node* TableWidget::setMovingChipLayer(Money amount, const std::string& betName) {
+    return flights_.setMovingChip(makeStack(amount), bets_->positionOf(betName));
 }
 
 kivra::Node* TableWidget::makeStack(Money amount) const {

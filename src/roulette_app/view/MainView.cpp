@@ -21,9 +21,7 @@ constexpr kivra::Vec2 kOffTable{0.5f, 1.2f};
 }  // namespace
 
 MainView::MainView(RouletteApp& app)
-    : queueWaits_{[this] { presenter_->onAnimationStarted(); },
-                  [this] { presenter_->onAnimationFinished(); }},
-      app_(app) {}
+    : queueWaits_{[this] { onAnimationStarted(); }, [this] { onAnimationFinished(); }}, app_(app) {}
 
 bool MainView::initialize() {
     if (!sceneRoot_ && !createMainScene()) return false;
@@ -55,24 +53,40 @@ bool MainView::createWidgets() {
     if (!nodes.foundAll()) return false;
     tableContainer_.emplace(*tableContainer);
 
-    wheel_ = kivra::create<RouletteWheelWidget>();
+    wheel_ = createRouletteWheelWidget();
     table_ = createTableWidget();
-    decision_ = kivra::create<DecisionWidget>();
+    decision_ = createDecisionWidget();
     history_ = createHistoryWidget();
-    stakes_ = kivra::create<StakesWidget>();
-    result_ = kivra::create<ResultWidget>();
+    stakes_ = createStakesWidget();
+    result_ = createResultWidget();
     table_->setLoader(app_.getLoader());
     return addWidget(wheel_, "WheelNode", 1) && addWidget(table_, "TableNode", 2) &&
            addWidget(decision_, "DecisionNode", 3) && addWidget(history_, "HistoryNode", 4) &&
            addWidget(stakes_, "StakesNode", 5) && addWidget(result_, "ResultNode", 7);
 }
 
+RouletteWheelWidget* MainView::createRouletteWheelWidget() const {
+    return kivra::create<RouletteWheelWidget>();
+}
+
 TableWidget* MainView::createTableWidget() const {
     return kivra::create<TableWidget>();
 }
 
+DecisionWidget* MainView::createDecisionWidget() const {
+    return kivra::create<DecisionWidget>();
+}
+
 HistoryWidget* MainView::createHistoryWidget() const {
     return kivra::create<HistoryWidget>();
+}
+
+StakesWidget* MainView::createStakesWidget() const {
+    return kivra::create<StakesWidget>();
+}
+
+ResultWidget* MainView::createResultWidget() const {
+    return kivra::create<ResultWidget>();
 }
 
 bool MainView::addWidget(SceneWidget* widget, std::string_view nodeName, int z) {
@@ -92,7 +106,7 @@ void MainView::uninitialize() {
 
 void MainView::reset() {
     clear();
-    listeners_.clear();
+    removeEventListeners();
 }
 
 void MainView::clear() {
@@ -103,12 +117,20 @@ void MainView::clear() {
 
 void MainView::onEnter() {
     Node::onEnter();
-    if (state_ == EViewState::NewGame) table_->enableView(true);
+    Activate();
 }
 
 void MainView::onExit() {
-    if (sceneRoot_) table_->enableView(false);
+    Deactivate();
     Node::onExit();
+}
+
+void MainView::Activate() {
+    if (state_ == EViewState::NewGame) table_->enableView(true);
+}
+
+void MainView::Deactivate() {
+    if (sceneRoot_) table_->enableView(false);
 }
 
 void MainView::updateFrameSize(kivra::Size size) {
@@ -129,105 +151,6 @@ kivra::Vec2 MainView::getChipsInitPosition() const {
     const kivra::Vec2 inScene{layout_.relativeFrame().width / 2 + stakes_->getTrayX(),
                               stakesContainer_->getContentSize().height / 2};
     return inScene * layout_.scale() + kivra::Vec2{0, lobbyOffset_};
-}
-
-void MainView::enableUI(bool enabled) {
-    for (kivra::Node* child : getChildren()) {
-        if (auto* widget = dynamic_cast<slidergame_app::BaseView*>(child)) widget->enableUI(enabled);
-    }
-}
-
-void MainView::showHint(sport_service::HintPositionType position) {
-    if (position == sport_service::HintPositionType::Default) table_->deactivate();
-}
-
-void MainView::onHideGameAction() {
-    table_->deactivate();
-}
-
-void MainView::spinWheel(int sector) {
-    wheel_->startSpin(sector);
-}
-
-void MainView::showBallWinning(int sector) {
-    wheel_->showBallWinning(sector);
-}
-
-void MainView::setSectorsCount(int count) {
-    wheel_->setSectorsCount(count);
-}
-
-void MainView::showResults(Money win, bool animated) {
-    result_->setResultAmount(win);
-    animated ? result_->showWithAnimation(queueWaits_) : result_->show();
-    animated ? wheel_->showButtonWithAnimation(queueWaits_) : wheel_->showButton();
-}
-
-void MainView::finishSpin() {
-    if (result_->isVisible()) enableNextRound(true);
-}
-
-void MainView::enableNextRound(bool enabled) {
-    result_->enableView(enabled);
-    wheel_->enableView(enabled);
-    table_->enableView(enabled);
-}
-
-void MainView::setBets(const Bets& bets, bool animated) {
-    animated ? table_->updateBets(bets, queueWaits_) : table_->updateBets(bets);
-}
-
-void MainView::showWinningBets(const Bets& winning, const Bets& staked) {
-    table_->showWinningBetsWithAnimation(winning, staked, queueWaits_);
-}
-
-void MainView::retainChips() {
-    table_->retainChipsWithAnimation(queueWaits_);
-}
-
-void MainView::highlightWinningSector(int sector) {
-    table_->highlightWinningSector(sector);
-}
-
-void MainView::highlightWinningBets(const Bets& winning) {
-    table_->highlightWinningBets(winning);
-}
-
-void MainView::setHighlightItems(const std::vector<std::string>& cells) {
-    table_->highlightItems(cells);
-}
-
-void MainView::setStakesValues(const std::vector<int>& values) {
-    stakes_->setStakesValues(values);
-    table_->setStakesValues(values);
-}
-
-void MainView::setStakeIndex(int index) {
-    stakes_->setStakeIndex(index);
-}
-
-void MainView::setLimits(Money min, Money max) {
-    table_->setLimits(min, max);
-}
-
-void MainView::highlightMinLimit() {
-    table_->highlightMinLimit();
-}
-
-void MainView::highlightMaxLimit() {
-    table_->highlightMaxLimit();
-}
-
-void MainView::setSpecificBetsConfigBets(const NumberColours& colours) {
-    history_->setBetsConfig(colours);
-}
-
-void MainView::showHistory(int sector) {
-    history_->showHistory(sector);
-}
-
-void MainView::showHistory(const std::vector<int>& sectors) {
-    history_->showHistory(sectors);
 }
 
 }  // namespace roulette_app

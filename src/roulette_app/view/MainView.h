@@ -25,15 +25,15 @@ class StakesWidget;
 class TableWidget;
 
 /// The roulette's screen. It loads the scene, gives each part of it to a widget, turns the widgets' events
-/// into calls of the presenter (MainViewEvents.cpp) and leads from one view state to the next
-/// (MainViewStates.cpp).
+/// into calls of the presenter (MainViewEvents.cpp) and its calls into theirs (MainViewWidgets.cpp), and
+/// leads from one view state to the next (MainViewStates.cpp).
 class MainView : public kivra::Node, public IView {
 public:
     /// Null when the scene is missing or lacks a node. The app outlives the view.
     static MainView* create(RouletteApp* app) { return app ? kivra::create<MainView>(*app) : nullptr; }
 
     explicit MainView(RouletteApp& app);
-    bool init() override { return initialize(); }
+    bool init() override { return initNode(); }
     void onEnter() override;
     void onExit() override;
 
@@ -77,15 +77,21 @@ public:
     void onHideGameAction() override;
 
 protected:
+    bool initNode() { return Node::init() && initialize(); }
+    virtual RouletteWheelWidget* createRouletteWheelWidget() const;
     virtual TableWidget* createTableWidget() const;
+    virtual DecisionWidget* createDecisionWidget() const;
     virtual HistoryWidget* createHistoryWidget() const;
+    virtual StakesWidget* createStakesWidget() const;
+    virtual ResultWidget* createResultWidget() const;
     virtual bool createWidgets();
     /// Binds the widget to the scene's node of that name, and adopts it.
     bool addWidget(SceneWidget* widget, std::string_view nodeName, int z);
     virtual void updateWidgetsView();
 
     virtual void addEventListeners();
-    /// Until the view is reset.
+    void removeEventListeners() { listeners_.clear(); }
+    /// Until the listeners are removed.
     void listen(const char* event, std::function<void()> handler);
     virtual void onReadyToSpin();
     void onNewGameButtonClick();
@@ -111,11 +117,21 @@ private:
     bool createMainScene();
     kivra::Vec2 getChipsInitPosition() const;
 
+    /// The table takes bets only while the view is on stage.
+    void Activate();
+    void Deactivate();
+
+    void onAnimationStarted() { presenter_->onAnimationStarted(); }
+    void onAnimationFinished() { presenter_->onAnimationFinished(); }
+    void onSpinStarted() { onAnimationStarted(); }
+    void onSpinFinished() { onAnimationFinished(); }
     void onSpinButtonClick();
     void onRebetButtonClick();
     void onDoubleRebetButtonClick();
     void onUndoButtonClick();
     void onClearButtonClick();
+    void onDisableHighlightWinning();
+    void onUpdateTotalBet();
     void onStakeIndexChanged();
     void onSelectTableItem(const std::string& betName);
     void onViewParamsChanged(const slider_lobby::ViewParams& params);
@@ -129,6 +145,7 @@ private:
     void hideAll();
     void showNewGameView();
     void showFinishRoundView();
+    void showFinishRoundViewWithAnimation();
 
     RouletteApp& app_;
     IPresenterView* presenter_ = nullptr;

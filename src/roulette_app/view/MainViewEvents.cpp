@@ -22,8 +22,8 @@ void track(const std::string& event) {
 }  // namespace
 
 void MainView::addEventListeners() {
-    listen(event::kSpinStart, queueWaits_.started);
-    listen(event::kSpinComplete, queueWaits_.ended);
+    listen(event::kSpinStart, [this] { onSpinStarted(); });
+    listen(event::kSpinComplete, [this] { onSpinFinished(); });
     listen(event::kSpinButton, [this] { onSpinButtonClick(); });
     listen(event::kUndoButton, [this] { onUndoButtonClick(); });
     listen(event::kClearButton, [this] { onClearButtonClick(); });
@@ -31,8 +31,8 @@ void MainView::addEventListeners() {
     listen(event::kRebetButton, [this] { onRebetButtonClick(); });
     listen(event::kDoubleRebetButton, [this] { onDoubleRebetButtonClick(); });
     listen(event::kNewGameButton, [this] { onNewGameButtonClick(); });
-    listen(event::kDisableHighlightWinning, [this] { table_->disableHighlightWinning(true); });
-    listen(event::kUpdateTotalBet, [this] { presenter_->onUpdateTotalBet(table_->getCurrentBets()); });
+    listen(event::kDisableHighlightWinning, [this] { onDisableHighlightWinning(); });
+    listen(event::kUpdateTotalBet, [this] { onUpdateTotalBet(); });
     listen(event::kReadyToSpin, [this] { onReadyToSpin(); });
     listeners_.push_back(kivra::events().onCustom(
         event::kSelectTableItem, kListenerPriority, [this](kivra::CustomEvent& selection) {
@@ -87,6 +87,14 @@ void MainView::onClearButtonClick() {
     table_->clearTableBetsWithAnimation(queueWaits_);
     updateWagerButtons();
     stakes_->resetPosition();
+}
+
+void MainView::onDisableHighlightWinning() {
+    table_->disableHighlightWinning(true);
+}
+
+void MainView::onUpdateTotalBet() {
+    presenter_->onUpdateTotalBet(table_->getCurrentBets());
 }
 
 void MainView::onReadyToSpin() {

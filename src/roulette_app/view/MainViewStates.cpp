@@ -16,8 +16,8 @@ void MainView::changeState(EViewState state, bool animated) {
     switch (state) {
         case EViewState::NewGame: return animated ? showNewGameViewWithAnimation() : showNewGameView();
         case EViewState::Spin: return showSpinViewWithAnimation();
-        // After a spin everything is in its place already.
-        case EViewState::FinishRound: return animated ? table_->enableView(true) : showFinishRoundView();
+        case EViewState::FinishRound:
+            return animated ? showFinishRoundViewWithAnimation() : showFinishRoundView();
         case EViewState::Default: return showDefaultView();
     }
 }
@@ -76,6 +76,11 @@ void MainView::showFinishRoundView() {
     decision_->hide();
     table_->enableView(true);
     tableContainer_->placeInMiddle();
+}
+
+void MainView::showFinishRoundViewWithAnimation() {
+    // After a spin everything is in its place already.
+    table_->enableView(true);
 }
 
 }  // namespace roulette_app

@@ -13,10 +13,6 @@ constexpr kivra::Vec2 kMiddleBelowBar = kMiddle - kivra::Vec2{0, 54};
 constexpr float kFittedShare = 0.94f;
 constexpr float kMoveSeconds = 0.4f;
 
-kivra::Action moveAndScale(kivra::Vec2 position, float scale) {
-    return act::spawn({act::moveTo(kMoveSeconds, position), act::scaleTo(kMoveSeconds, scale)});
-}
-
 }  // namespace
 
 void TableContainer::placeInMiddle() {
@@ -24,11 +20,19 @@ void TableContainer::placeInMiddle() {
 }
 
 void TableContainer::moveHome(std::function<void()> arrived, const AnimationCallbacks& callbacks) {
-    animate(node_, {moveAndScale(home_, 1), act::call(std::move(arrived))}, callbacks);
+    moveTableContainer(home_, 1, std::move(arrived), callbacks);
 }
 
 void TableContainer::moveToMiddle(const AnimationCallbacks& callbacks) {
-    animate(node_, {moveAndScale(kMiddleBelowBar, fittedScale())}, callbacks);
+    moveTableContainer(
+        kMiddleBelowBar, fittedScale(), [] {}, callbacks);
+}
+
+void TableContainer::moveTableContainer(kivra::Vec2 position, float scale, std::function<void()> arrived,
+                                        const AnimationCallbacks& callbacks) {
+    const kivra::Action move =
+        act::spawn({act::moveTo(kMoveSeconds, position), act::scaleTo(kMoveSeconds, scale)});
+    animate(node_, {move, act::call(std::move(arrived))}, callbacks);
 }
 
 float TableContainer::fittedScale() const {

@@ -10,8 +10,6 @@ class TableContainer {
 public:
     explicit TableContainer(kivra::Node& node) : node_(node), home_(node.getPosition()) {}
 
-    kivra::Node& node() const { return node_; }
-
     void placeAtHome() { place(home_, 1); }
     void placeInMiddle();
     /// Calls `arrived` as the last step of the animation.
@@ -19,6 +17,8 @@ public:
     void moveToMiddle(const AnimationCallbacks& callbacks);
 
 private:
+    void moveTableContainer(kivra::Vec2 position, float scale, std::function<void()> arrived,
+                            const AnimationCallbacks& callbacks);
     float fittedScale() const;
     void place(kivra::Vec2 position, float scale);
 

@@ -30,11 +30,13 @@ void localize(Text& text, std::string_view key) {
     if (fontSize > 0) text.setFontSize(fontSize);
 }
 
+void clickAndRaise(const std::vector<const char*>& events) {
+    audio().buttonClick();
+    for (const char* name : events) kivra::events().dispatch(name);
+}
+
 void raiseOnClick(Button& button, std::vector<const char*> events) {
-    button.addClickEventListener([events = std::move(events)] {
-        audio().buttonClick();
-        for (const char* name : events) kivra::events().dispatch(name);
-    });
+    button.addClickEventListener([events = std::move(events)] { clickAndRaise(events); });
 }
 
 }  // namespace roulette_app

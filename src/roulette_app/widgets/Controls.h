@@ -23,7 +23,9 @@ void styleText(Text& text, kivra::Color colour, float fontSize);
 void localize(Button& button, std::string_view key);
 void localize(Text& text, std::string_view key);
 
-/// Has a click play the click sound and then raise the events, in order.
+/// Plays the click sound and then raises the events, in order.
+void clickAndRaise(const std::vector<const char*>& events);
+/// Has every click of the button do that.
 void raiseOnClick(Button& button, std::vector<const char*> events);
 
 }  // namespace roulette_app

@@ -6,19 +6,21 @@ namespace {
 constexpr int kPlaces = 13;
 constexpr float kFontSize = 24;
 
-struct Column {
-    float x;
-    kivra::Color colour;
-};
+using NumberType = NumberColours::Type;
 
-constexpr Column columnOf(NumberColours::Type type) {
+float getRnPosition(NumberType type) {
     switch (type) {
-        case NumberColours::Type::Red: return {30, kivra::kRed};
-        case NumberColours::Type::Zero: return {55, {0, 255, 0}};
-        case NumberColours::Type::Black: return {80, kivra::kWhite};
-        case NumberColours::Type::Unknown: break;
+        case NumberType::Red: return 30;
+        case NumberType::Zero: return 55;
+        case NumberType::Black: return 80;
+        case NumberType::Unknown: break;
     }
-    return {-100, kivra::kRed};
+    return -100;
+}
+
+kivra::Color getRnColor(NumberType type) {
+    if (type == NumberType::Zero) return {0, 255, 0};
+    return type == NumberType::Black ? kivra::kWhite : kivra::kRed;
 }
 
 }  // namespace
@@ -71,10 +73,10 @@ void HistoryWidget::showNumbers() {
 
 void HistoryWidget::setLabelParams(Text& label, int number) const {
     if (number < 0) return;
-    const Column column = columnOf(colours_.getSectorType(number));
+    const NumberType type = colours_.getSectorType(number);
     label.setString(std::to_string(number));
-    label.setTextColor(column.colour);
-    label.setPositionX(column.x);
+    label.setTextColor(getRnColor(type));
+    label.setPositionX(getRnPosition(type));
 }
 
 void HistoryWidget::reset() {

@@ -22,9 +22,13 @@ void RouletteWheelWidget::findNodes(NodeBinder& nodes) {
 void RouletteWheelWidget::setUp() {
     home_ = node().getPosition();
     styleButton(*newGame_, kButtonFontSize);
-    raiseOnClick(*newGame_, {event::kNewGameButton, event::kDisableHighlightWinning});
+    newGame_->addClickEventListener([this] { onNewGameButton(); });
     newGame_->setVisible(false);
     languageChanged();
+}
+
+void RouletteWheelWidget::onNewGameButton() {
+    clickAndRaise({event::kNewGameButton, event::kDisableHighlightWinning});
 }
 
 void RouletteWheelWidget::startSpin(int sector) {
@@ -35,9 +39,13 @@ void RouletteWheelWidget::startSpin(int sector) {
     wheel_.spin(order, sector);
     runAction(act::sequence({act::delay(WheelAnimation::kBallSeconds - kSpinSoundSeconds),
                              act::call([] { audio().spinWheel(); })}));
-    runAction(act::sequence({act::delay(WheelAnimation::kSpinSeconds),
-                             act::call([] { kivra::events().dispatch(event::kSpinComplete); })}),
-              kSpinTag);
+    runAction(
+        act::sequence({act::delay(WheelAnimation::kSpinSeconds), act::call([this] { onSpinComplete(); })}),
+        kSpinTag);
+}
+
+void RouletteWheelWidget::onSpinComplete() {
+    kivra::events().dispatch(event::kSpinComplete);
 }
 
 bool RouletteWheelWidget::isSpinning() const {
@@ -96,6 +104,10 @@ void RouletteWheelWidget::hideButtonWithAnimation(const AnimationCallbacks& call
 void RouletteWheelWidget::reset() {
     SceneWidget::reset();
     hideButton();
+    resetView();
+}
+
+void RouletteWheelWidget::resetView() {
     node().setPosition(home_);
     wheel_.reset();
 }

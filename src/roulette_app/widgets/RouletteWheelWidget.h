@@ -36,12 +36,16 @@ public:
     void hideButtonWithAnimation(const AnimationCallbacks& callbacks);
 
     void reset() override;
+    /// Puts the wheel in its place, with the first pocket at the top and no ball.
+    void resetView();
     void languageChanged();
     void enableView(bool enabled) override;
 
 private:
     void findNodes(NodeBinder& nodes) override;
     void setUp() override;
+    void onNewGameButton();
+    void onSpinComplete();
 
     WheelAnimation wheel_;
     Button* newGame_ = nullptr;

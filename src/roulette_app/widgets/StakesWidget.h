@@ -26,6 +26,8 @@ public:
     bool setStakeIndex(int index);
     /// Closes the tray if it is open.
     void resetPosition();
+    /// The tray is the same in every frame.
+    void updateWidgetSize() {}
 
     void show() override;
     void hide() override;
