@@ -1,4 +1,4 @@
-"""Text that follows a curve, set letter by letter from the font's own widths."""
+"""Text that is measured, or set along a curve letter by letter, from the font's own widths."""
 import struct
 from functools import cache
 from math import degrees
@@ -24,6 +24,11 @@ def _advances(weight):
     ranges = (read("III", full + 16 + 12 * index) for index in range(read("I", full + 12)[0]))
     return {chr(code): read("H", tables[b"hmtx"] + 4 * min(glyph + code - first, last))[0] / em
             for first, end, glyph in ranges for code in range(first, end + 1)}
+
+
+def length(words, weight="bold"):
+    """At size 1."""
+    return sum(_advances(weight)[letter] for letter in words)
 
 
 def smile(words, x, y, radius, size, room, weight="bold", spacing=0.04, **attributes):

@@ -99,7 +99,7 @@ def _shoe():
                       stroke_width=2),
                  rect(-54, -106, 108, 88, 8, fill="#000", fill_opacity=0.22, stroke=GOLD, stroke_opacity=0.6),
                  SPADES.pip(0, -62, 44, fill=GOLD),
-                 transform=f"translate({MIDDLE + 400} 350) rotate(20) scale(.86)")
+                 transform=f"translate({MIDDLE + 407} 350) rotate(20) scale(.86)")
 
 
 def _discards():

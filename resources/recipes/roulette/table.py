@@ -1,4 +1,5 @@
 """The betting table: the cloth with its printed cells, the words on it, and what lights a cell up."""
+from kit.lettering import length
 from kit.palette import GOLD, INK, IVORY, RED, WOOD, brass, darker, lighter
 from kit.surfaces import felt
 from kit.svg import Picture, blur, circle, clip, group, linear, path, rect, text
@@ -30,12 +31,14 @@ def cloth(variant, grid):
 
 def words(grid, texts):
     """All that differs between languages. It lies over the outside bets."""
-    def word(spot):
-        caption = texts[_WORDS[spot.name]]
-        size = min(26, (spot.width - 10) / (0.56 * len(caption)))
-        return text(caption, spot.x - grid.left, NUMBERS_BOTTOM - spot.y, size, fill=IVORY)
+    printed = {spot: texts[_WORDS[spot.name]] for spot in grid.boxes if spot.name in _WORDS}
 
-    return Picture(grid.span, WORDS_HEIGHT, *(word(spot) for spot in grid.boxes if spot.name in _WORDS))
+    def size_in_row(y):
+        return min(26, *((spot.width - 10) / length(caption) for spot, caption in printed.items() if spot.y == y))
+
+    return Picture(grid.span, WORDS_HEIGHT,
+                   *(text(caption, spot.x - grid.left, NUMBERS_BOTTOM - spot.y, size_in_row(spot.y), fill=IVORY)
+                     for spot, caption in printed.items()))
 
 
 def glow(spot):
