@@ -8,6 +8,8 @@
 namespace kivra::browser {
 namespace {
 
+constexpr std::size_t kMostUnansweredBytes = 512 * 1024;
+
 /// WebKit gives URLs with their scheme in lower case.
 bool hasScheme(std::string_view url, std::initializer_list<std::string_view> schemes) {
     return std::ranges::find(schemes, url.substr(0, url.find(':'))) != schemes.end();
@@ -48,8 +50,10 @@ gboolean Gate::onDecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisi
 }
 
 void Gate::ask(WebKitPolicyDecision* navigation) {
+    if (unansweredBytes_ > kMostUnansweredBytes) return decide(navigation, false);
     const std::string url = urlOf(navigation);
     if (hasScheme(url, {"file"}) && !permittedFiles_.contains(url)) return decide(navigation, false);
+    unansweredBytes_ += url.size();
     questions_.emplace(++lastQuestion_, WEBKIT_POLICY_DECISION(g_object_ref(navigation)));
     link_.send({.kind = Kind::MayNavigate, .number = lastQuestion_, .text = url});
 }
@@ -57,8 +61,9 @@ void Gate::ask(WebKitPolicyDecision* navigation) {
 void Gate::answer(int question, bool allowed) {
     const auto asked = questions_.extract(question);
     if (!asked) return;
-    // A link such as "mailto:" would fail to load, and take the page with it.
     const std::string url = urlOf(asked.mapped().get());
+    unansweredBytes_ -= url.size();
+    // A link such as "mailto:" would fail to load, and take the page with it.
     const bool goesOn = allowed && (isOnTheWeb(url) || isLocal(url));
     if (goesOn) lastAllowedUrl_ = url;
     decide(asked.mapped().get(), goesOn);

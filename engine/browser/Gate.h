@@ -12,7 +12,8 @@
 namespace kivra::browser {
 
 /// Decides where a page may go. Each navigation waits for the engine's answer, but none may reach a file
-/// that the engine did not load, open a window or save a download.
+/// that the engine did not load, open a window or save a download. A page that navigates faster than the
+/// engine answers is refused until it has caught up.
 class Gate {
 public:
     Gate(WebKitWebView* view, Link link);
@@ -34,6 +35,7 @@ private:
     std::set<std::string> permittedFiles_;
     std::map<int, Owned<WebKitPolicyDecision>> questions_;
     int lastQuestion_ = 0;
+    std::size_t unansweredBytes_ = 0;
     std::string lastAllowedUrl_;
     Connections connections_;
 };

@@ -82,7 +82,8 @@ void Loader::onCommitted() {
 }
 
 void Loader::onFinished() {
-    if (failed_) return conclude();
+    // A load that was given up before the first document has no page to wait for.
+    if (failed_ || (stage_ == Stage::Started && !hasDocument_)) return conclude();
     if (stage_ != Stage::Committed) return;
     stage_ = Stage::Loaded;
     url_ = shownUrl();

@@ -1,7 +1,6 @@
 #include "engine/browser/Session.h"
 
 #include <glib-unix.h>
-#include <poll.h>
 
 #include <algorithm>
 
@@ -60,13 +59,24 @@ void Session::close(web::PageId id) {
     });
 }
 
-/// Waits for the engine to read, so that a page cannot say more than the engine has time to hear.
 void Session::send(const Message& message) {
     channel_.send(message);
-    for (pollfd room{web::kSocketDescriptor, POLLOUT}; !channel_.flush();) poll(&room, 1, -1);
+    flushWhenThereIsRoom();
     if (!web::isWork(message.kind)) return;
     owesIdle_ = true;
     checkIdleSoon();
+}
+
+/// To wait for the engine here would keep a page that says too much from being closed.
+void Session::flushWhenThereIsRoom() {
+    if (awaitsRoom_ || channel_.flush()) return;
+    const auto onWritable = [](int, GIOCondition, gpointer self) -> gboolean {
+        auto& session = *static_cast<Session*>(self);
+        session.awaitsRoom_ = !session.channel_.flush();
+        return session.awaitsRoom_;
+    };
+    awaitsRoom_ = true;
+    g_unix_fd_add(web::kSocketDescriptor, G_IO_OUT, onWritable, this);
 }
 
 /// Not at once, for WebKit may be between two signals of one change.

@@ -26,6 +26,7 @@ private:
     void open(web::PageId id);
     void close(web::PageId id);
     void send(const Message& message);
+    void flushWhenThereIsRoom();
     void checkIdleSoon();
     void checkIdle();
 
@@ -33,6 +34,7 @@ private:
     Owned<WebKitWebContext> context_;
     std::map<web::PageId, Seat> seats_;
     bool connected_ = true;
+    bool awaitsRoom_ = false;
     int workReceived_ = 0;
     bool owesIdle_ = false;
     Timer idleCheck_;

@@ -72,6 +72,8 @@ void Model::stop() {
 }
 
 void Model::pause() {
+    // The game that comes next must not take the end of this load for a failure of its own.
+    awaitingPage_ = false;
     if (view_) {
         view_->onAppActiveStateChanged(false);
         view_->stopLoading();

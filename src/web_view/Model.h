@@ -43,8 +43,8 @@ public:
     /// Whether any frame of the page may go to the URL.
     bool onShouldStartLoading(const std::string& url);
     void onStartLoading() { leavingPage_ = true; }
-    void onCancelLoading() { leavingPage_ = false; }
-    /// Returns whether the page is to be shown.
+    /// Both return whether the page is to be shown.
+    bool onCancelLoading();
     bool onFinishLoading(const std::string& url);
     void onFailLoading(const std::string& url);
     void handleBackKey();
@@ -110,6 +110,8 @@ private:
     /// Of the last load that finished; empty once another is asked for, or has failed.
     std::string loadedUrl_;
     bool leavingPage_ = false;
+    /// Whether the load that was asked for last still owes its outcome.
+    bool awaitingPage_ = false;
     /// Of the page that was configured. No URL that a page names gets session values unless it has this one.
     std::string trustedOrigin_;
     bool gameMode_ = false;

@@ -109,6 +109,7 @@ void Model::loadCurrentUrl() {
     const std::string url = getCurrentUrl();
     if (!isWebUrl(url)) return onLoadUrlFailed(url);
     loadedUrl_.clear();
+    awaitingPage_ = true;
     view_->loadURL(url);
 }
 
@@ -135,8 +136,15 @@ bool Model::onShouldStartLoading(const std::string& url) {
     return urls().getInterceptedAllowLoad(name);
 }
 
-bool Model::onFinishLoading(const std::string& url) {
+bool Model::onCancelLoading() {
     leavingPage_ = false;
+    if (!awaitingPage_) return true;
+    onFailLoading(getCurrentUrl());
+    return false;
+}
+
+bool Model::onFinishLoading(const std::string& url) {
+    leavingPage_ = awaitingPage_ = false;
     Groups groups;
     const std::string name = urls().matchInterceptedUrl(url, groups);
     if (isAmong(name, kInterceptedAtFinish)) interceptUrl(name, url, groups);
@@ -154,6 +162,7 @@ bool Model::onFinishLoading(const std::string& url) {
 }
 
 void Model::onFailLoading(const std::string& url) {
+    awaitingPage_ = false;
     loadedUrl_.clear();
     onLoadUrlFailed(url);
 }

@@ -193,8 +193,7 @@ void View::onWebViewDidStartLoading(const std::string& url) {
 }
 
 void View::onWebViewDidCancelLoading() {
-    model_.onCancelLoading();
-    setLoadingState(false);
+    if (model_.onCancelLoading()) setLoadingState(false);
 }
 
 void View::onWebViewDidFinishLoading(const std::string& url) {

@@ -38,11 +38,15 @@ protected:
         host.wait(0.55);
     }
 
-    /// The cells among these that are lit.
-    std::vector<std::string> lit(const std::vector<std::string>& cells) {
+    kivra::Image screenshot() {
         const std::string file = host.dataFolder() + "screen.png";
         host.shot(file);
-        const kivra::Image image = kivra::Image::load(file);
+        return kivra::Image::load(file);
+    }
+
+    /// The cells among these that are lit.
+    std::vector<std::string> lit(const std::vector<std::string>& cells) {
+        const kivra::Image image = screenshot();
         const Screen screen = host.dump();
         std::vector<std::string> found;
         for (const std::string& cell : cells) {
@@ -85,16 +89,19 @@ TEST_F(EuropeanTable, ThePanelListsThePicksAndFramesThoseThatWon) {
     EXPECT_FALSE(host.shows("ExtraResultNode"));
 }
 
-TEST_F(EuropeanTable, ThePanelTellsTheNumbersParityHalfAndDozen) {
+TEST_F(EuropeanTable, ThePanelTellsTheNumbersColourParityHalfAndDozen) {
     table.spinTo(0);
     EXPECT_FALSE(host.shows("left_big_cell") || host.shows("right_big_cell"));
-    const std::pair<int, std::string> cases[] = {{12, "EVEN 1-18 1st 12"},  {13, "ODD 1-18 2nd 12"},
-                                                 {18, "EVEN 1-18 2nd 12"},  {19, "ODD 19-36 2nd 12"},
-                                                 {24, "EVEN 19-36 2nd 12"}, {25, "ODD 19-36 3rd 12"}};
+    const std::pair<int, std::string> cases[] = {
+        {12, "red EVEN 1-18 1st 12"}, {13, "black ODD 1-18 2nd 12"},   {18, "red EVEN 1-18 2nd 12"},
+        {19, "red ODD 19-36 2nd 12"}, {24, "black EVEN 19-36 2nd 12"}, {25, "red ODD 19-36 3rd 12"}};
     for (const auto& [number, expected] : cases) {
         table.spinTo(number, "btn_rebet");
         const Screen screen = host.dump();
-        EXPECT_EQ(screen["label_even_odd"].text + " " + screen["label_half"].text + " " +
+        const kivra::Image image = screenshot();
+        const Vec2 patch = screen["panel_cell_color"].box.middle();
+        const std::string colour = image.at(patch.x, image.height - patch.y).r > 200 ? "red " : "black ";
+        EXPECT_EQ(colour + screen["label_even_odd"].text + " " + screen["label_half"].text + " " +
                       screen["label_dozen"].text,
                   expected);
     }

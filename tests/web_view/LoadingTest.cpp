@@ -77,6 +77,15 @@ TEST_F(Loading, OnlyHttpAndHttpsAreLoaded) {
     }
 }
 
+TEST_F(Loading, AUrlThatLeadsToNoPageIsAFailureRatherThanNoAnswer) {
+    open();
+    for (const std::string& url :
+         {site.redirect("/mail", "mailto:a@example.com"), site.redirect("/file", "file:///etc/passwd")}) {
+        load(url);
+        EXPECT_THAT(std::exchange(*responses, {}), ElementsAre(Answers(url, false)));
+    }
+}
+
 TEST_F(Loading, AChainOfUrlsLoadsInOrder) {
     change<common::AppsFlyerInfo>([](auto& info) { info.wm = "spring"; });
     intercept("SIGNED_IN", ".*/signed-in");
