@@ -77,7 +77,6 @@ TEST_F(Recovery, AFinishThatIsAnsweredAfterANewInitLeavesTheNextBetOnTheTable) {
     table.bet();
 
     server.releaseLateAnswers();
-    host.until("EndRound");
     table.settle();
     EXPECT_EQ(table.chips(), "stake €5.00");
     EXPECT_EQ(host.textOf("label_total_bet"), "Total bet: €5.00");

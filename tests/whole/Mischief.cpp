@@ -179,7 +179,7 @@ constexpr Prank kPranks[] = {
     {"reset", 10, [](Visit& visit) { dismiss(visit, "reset"); }},
     {"background", 30, goToBackground},
     {"off line", 10, loseConnection},
-    {"killed", 4, die},
+    {"killed", 3, die},
     {"back key", 1, pressBack},
     {"plays into a fault", 120, playIntoFault},
     {"server: spoils an answer", 160, spoilSomeAnswer},

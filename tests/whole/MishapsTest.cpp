@@ -85,5 +85,35 @@ TEST_F(Mishaps, TheNoticeOfAnUnfinishedRoundLeavesALockedTableLocked) {
     EXPECT_FALSE(server.isRoundOpen(kBlackjack));
 }
 
+TEST_F(Mishaps, ARebetButtonThatIsShrinkingAwayStakesNothing) {
+    roulette.open();
+    roulette.bet({"red_0"});
+    roulette.spin();
+    host.wait(1);
+    host.tap("btn_new_game");
+    host.tap("btn_rebet");
+    host.wait(1);
+
+    EXPECT_EQ(roulette.spinRequests(), 1);
+}
+
+TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {
+    test_support::InitMessage init = host.initMessage(kRoulette);
+    init.offeredGames = {kRoulette, test_support::kEuroRoulette, kBlackjack};
+    host.open(init);
+    host.tap("btn_slider_blackjack");
+    host.wait(1);
+    const test_support::Screen bar = host.dump();
+    for (const char* button : {"btn_slider_euro_roulette", "btn_slider_roulette"}) {
+        host.touchDown(bar[button].box.middle());
+        host.touchUp(bar[button].box.middle());
+    }
+    host.wait(2);
+
+    roulette.bet({"red_0"});
+    EXPECT_EQ(host.textOf("label_total_bet"), "Total bet: €1.00");
+    roulette.spin();
+}
+
 }  // namespace
 }  // namespace whole

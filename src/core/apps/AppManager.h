@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     /// False when there is no such scene.
     bool runScene(const std::string& sceneName);
+    /// Runs the scene from the framework's queue, after those that were requested before.
+    void requestScene(const std::string& sceneName);
     void runMainScene();
     void runPreviousScene();
 
@@ -52,6 +55,7 @@ private:
     AppViewConfig fullScreen(AppViewConfig viewConfig) const;
 
     Entries getAppsToLaunchForScene(const CoreScene& scene) const;
+    void queueRequestedScene();
     void launchBinding(Entries apps, const std::string& sceneName);
     void launchBinding(AppBindingPtr binding);
     void initBinding(AppBinding& binding) const;
@@ -68,6 +72,7 @@ private:
     CoreImpl& framework_;
     int nextAppId_ = 1;
     BindingList bindings_;
+    std::deque<std::string> requestedScenes_;
 };
 
 }  // namespace core

@@ -26,6 +26,20 @@ bool AppManager::runScene(const std::string& sceneName) {
     return true;
 }
 
+void AppManager::requestScene(const std::string& sceneName) {
+    requestedScenes_.push_back(sceneName);
+    if (requestedScenes_.size() == 1) queueRequestedScene();
+}
+
+// One at a time: a new app says through the same queue that it is ready, and its scene would come up last.
+void AppManager::queueRequestedScene() {
+    framework_.pushToQueue([this] {
+        runScene(requestedScenes_.front());
+        requestedScenes_.pop_front();
+        if (!requestedScenes_.empty()) queueRequestedScene();
+    });
+}
+
 void AppManager::runMainScene() {
     runScene(framework_.config().getMainScene());
 }

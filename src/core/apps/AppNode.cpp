@@ -38,7 +38,7 @@ void AppNode::publishData(std::shared_ptr<IData> data) {
 
 bool AppNode::runScene(const std::string& sceneName) {
     if (!framework_.viewManager().isSceneExist(sceneName)) return false;
-    framework_.pushToQueue([&apps = framework_.appManager(), sceneName] { apps.runScene(sceneName); });
+    framework_.appManager().requestScene(sceneName);
     return true;
 }
 

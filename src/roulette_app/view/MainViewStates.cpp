@@ -50,6 +50,8 @@ void MainView::showNewGameViewWithAnimation() {
     tableContainer_->moveHome([this] { showBettingControls(); }, queueWaits_);
     table_->clearTableBets();
     table_->disableHighlightWinning(true);
+    // The result's buttons take a moment to shrink away, and could start a spin meanwhile.
+    enableNextRound(false);
     table_->enableView(true);
     retainChips();
     result_->hideWithAnimation(queueWaits_);
