@@ -64,19 +64,19 @@ void Ledger::enter(const Request& request) {
 }
 
 void Ledger::enterMove(Move move, const Request& request, bool isTaken) {
-    const auto repeat = repeatable_.extract(request.body);
     const bool isAskedFor = allowed_.contains(move);
+    const auto repeat = isAskedFor ? decltype(repeatable_)::node_type() : repeatable_.extract(request.body);
     const bool wasPlayed = repeat && repeat.mapped();
     EXPECT_TRUE(isAskedFor || repeat) << "nobody asked for " << request.body;
     if (isAskedFor) allowed_.erase(allowed_.find(move));
 
-    if (isTaken && wasPlayed && !isAskedFor) {
+    if (isTaken && wasPlayed) {
         EXPECT_NE(move, Move::Stake) << "taken twice: " << request.body;
         journal_.count(move == Move::Double ? "repeats played: double" : "repeats played: hit or stand");
     }
     // Whatever else was pressed meanwhile was meant for the table as it stood before.
     if (isTaken) allowed_.clear();
-    if (isSentAgain(request)) repeatable_[request.body] = wasPlayed || isTaken;
+    if (isSentAgain(request)) repeatable_.emplace(request.body, wasPlayed || isTaken);
 }
 
 }  // namespace whole

@@ -48,7 +48,7 @@ private:
     std::map<int, Account> accounts_;
     std::multiset<Move> allowed_;
     /// The bodies that may come once more, and whether the server has played each already.
-    std::map<std::string, bool> repeatable_;
+    std::multimap<std::string, bool> repeatable_;
     int justFinished_ = 0;
 };
 

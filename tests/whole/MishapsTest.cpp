@@ -97,6 +97,21 @@ TEST_F(Mishaps, ARebetButtonThatIsShrinkingAwayStakesNothing) {
     EXPECT_EQ(roulette.spinRequests(), 1);
 }
 
+TEST_F(Mishaps, ARestoredSpinIsFinishedHoweverFastThePlayerMovesOn) {
+    roulette.open();
+    roulette.bet({"red_0"});
+    host.tap("btn_spin");
+    host.wait(1);
+    host.init(kRoulette);
+    acknowledge();
+    host.tap("btn_new_game");
+    host.tap("btn_rebet");
+    host.wait(3);
+
+    EXPECT_EQ(roulette.spinRequests(), 1);
+    EXPECT_FALSE(server.isRoundOpen(kRoulette));
+}
+
 TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {
     test_support::InitMessage init = host.initMessage(kRoulette);
     init.offeredGames = {kRoulette, test_support::kEuroRoulette, kBlackjack};

@@ -71,6 +71,8 @@ void MainView::onDoubleRebetButtonClick() {
 
 void MainView::onNewGameButtonClick() {
     track("NewGameTap");
+    // The new game may have to wait its turn, behind the finish of a restored round.
+    enableNextRound(false);
     presenter_->onNewGame();
     table_->enableView(true);
 }
