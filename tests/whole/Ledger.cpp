@@ -8,7 +8,6 @@ namespace {
 using table_server::JsonView;
 using Request = test_support::TableServer::Request;
 
-constexpr int kRegulationDemanded = 66;
 constexpr int kFirstServerError = 500;
 
 Move moveOf(const Request& request) {
@@ -27,7 +26,7 @@ int gameOf(const Request& request) {
 
 bool isSentAgain(const Request& request) {
     return request.fault == "cutOff" || request.status >= kFirstServerError ||
-           JsonView::parse(request.answer)["Error"].integer() == kRegulationDemanded;
+           JsonView::parse(request.answer)["StatusInfo"].exists();
 }
 
 JsonView roundIn(const JsonView& answer) {
@@ -54,7 +53,8 @@ void Ledger::enter(const Request& request) {
     const bool isTaken = request.fault != "replace" && !answer["Error"].exists();
     Account& account = accounts_[gameOf(request)];
     account.isTold = isTaken && request.fault != "cutOff";
-    if (!isGameMessage) return;
+    // A join tells how the round stands, so nothing from before it may be sent again.
+    if (!isGameMessage) return repeatable_.clear();
 
     const Move move = moveOf(request);
     if (move != Move::Finish) enterMove(move, request, isTaken);
