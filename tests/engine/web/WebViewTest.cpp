@@ -98,7 +98,7 @@ TEST_F(WebViewTest, AWidePageIsShrunkToFitOnlyWhenAsked) {
 TEST_F(WebViewTest, TapsDragsAndKeysReachThePage) {
     load(site.put(
         "/", R"(<form onsubmit="say(field.value); return false"><input id=field style="height:150px"></form>
-        <div style="height:200px"></div><div style="height:900px;background:blue"></div>
+        <div style="height:900px;background:blue"></div>
         <script>onclick = event => say(`click ${event.x} ${event.y}`)</script>)"));
     stage.tapAt({130, 390});
     EXPECT_TRUE(hears("click 30 10"));
@@ -108,9 +108,14 @@ TEST_F(WebViewTest, TapsDragsAndKeysReachThePage) {
     kivra::events().dispatchKey(KeyCode::Enter);
     EXPECT_TRUE(hears("Grüß"));
 
+    EXPECT_NE(stage.pixel(kMiddle), kBlue);
     stage.touchDown({200, 210});
-    for (float y = 250; y <= 650; y += 40) stage.touchMove({200, y});
-    stage.touchUp({200, 650});
+    for (float y = 250; y <= 390; y += 20) {
+        stage.touchMove({200, y});
+        // Of moves that all come at once, WebKit may follow only the first.
+        settle();
+    }
+    stage.touchUp({200, 390});
     EXPECT_TRUE(comesToShow(kMiddle, kBlue));
 }
 
