@@ -5,7 +5,7 @@
 namespace kivra {
 namespace {
 
-constexpr float kCellSize = 8;
+constexpr float kCellSize = 4;
 
 size_t cellAt(float coordinate) {
     return static_cast<size_t>(coordinate / kCellSize);

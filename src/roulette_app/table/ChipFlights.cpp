@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/scene/Label.h"
+
 namespace roulette_app {
+namespace {
+
+/// A crowd of stacks flies as one heap, in which each figure would cost two draw calls and none be read.
+constexpr std::size_t kMostFiguresInFlight = 4;
+
+void hideFigures(kivra::Node& chips) {
+    chips.forEachDescendant([](kivra::Node& part) {
+        if (dynamic_cast<kivra::Label*>(&part)) part.setVisible(false);
+    });
+}
+
+}  // namespace
 
 void ChipFlights::bind(common::NodeBinder& nodes) {
     nodes.bind(container_, "moving_chips_container");
@@ -31,6 +45,7 @@ kivra::Node* ChipFlights::findDealtTo(const std::string& betName) const {
 }
 
 kivra::Node* ChipFlights::setMovingChip(kivra::Node* chips, kivra::Vec2 from) {
+    if (container_->getChildren().size() >= kMostFiguresInFlight) hideFigures(*chips);
     chips->setPosition(from);
     container_->addChild(chips);
     return chips;
