@@ -22,24 +22,24 @@ const Control* someControl(Visit& visit, const std::vector<Control>& controls) {
 }
 
 void tapControls(Visit& visit, int times) {
-    const std::vector<Control> controls = controlsOn(visit.look());
+    const std::vector<Control> controls = visit.reach();
     for (int tap = 0; tap < times; ++tap) {
         if (const Control* control = someControl(visit, controls)) visit.tap(*control, controls);
     }
 }
 
 void holdControl(Visit& visit) {
-    const std::vector<Control> controls = controlsOn(visit.look());
+    const std::vector<Control> controls = visit.reach();
     if (const Control* control = someControl(visit, controls)) visit.press(control->box.middle(), controls);
 }
 
 void tapAnywhere(Visit& visit) {
-    visit.press(visit.screenSize().at({visit.dice.share(), visit.dice.share()}), controlsOn(visit.look()));
+    visit.press(visit.screenSize().at({visit.dice.share(), visit.dice.share()}), visit.reach());
     visit.lift();
 }
 
 void tapBar(Visit& visit) {
-    const std::vector<Control> controls = controlsOn(visit.look());
+    const std::vector<Control> controls = visit.reach();
     const std::vector<Control> games = only(Role::Bar, controls);
     if (!games.empty()) visit.tap(visit.dice.pick(games), controls);
 }
@@ -140,7 +140,7 @@ void spoilSomeAnswer(Visit& visit) {
 
 /// Left to chance, few faults would meet a stake or a turn.
 void playIntoFault(Visit& visit) {
-    const std::vector<Control> controls = controlsOn(visit.look());
+    const std::vector<Control> controls = visit.reach();
     std::vector<Control> moves = controls;
     std::erase_if(moves, [](const Control& control) { return control.move == Move::None; });
     if (moves.empty()) return;

@@ -14,6 +14,7 @@ using test_support::RouletteTable;
 
 constexpr int kBlackjack = BlackjackTable::kBlackjack;
 constexpr int kOperatorMessage = 70;
+constexpr int kFinalOperatorMessage = 71;
 
 class Mishaps : public testing::Test {
 protected:
@@ -110,6 +111,19 @@ TEST_F(Mishaps, ARestoredSpinIsFinishedHoweverFastThePlayerMovesOn) {
 
     EXPECT_EQ(roulette.spinRequests(), 1);
     EXPECT_FALSE(server.isRoundOpen(kRoulette));
+}
+
+TEST_F(Mishaps, AGameThatWasClosedOnItsWayToTheTableTakesTheNextInit) {
+    // The host does not hear of the same error twice, so the second init is still unanswered at the close.
+    server.answerNextWithError("join", kFinalOperatorMessage, "Closed for today.", 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        host.init(kRoulette);
+        acknowledge();
+        host.until("HideGame");
+    }
+
+    roulette.open();
+    roulette.spin();
 }
 
 TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {

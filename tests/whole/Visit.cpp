@@ -42,6 +42,11 @@ void Visit::hear(const std::string& message) {
     if (state == "Reset" && message.find("HideGame") != message.npos) heard.needsInit = true;
 }
 
+std::vector<Control> Visit::reach() {
+    lift();
+    return controlsOn(look());
+}
+
 void Visit::press(kivra::Vec2 point, const std::vector<Control>& controls) {
     lift();
     std::vector<std::string_view> names;

@@ -35,6 +35,8 @@ public:
     void updateLedger();
     test_support::Screen look() { return host.dump(); }
 
+    /// Lifts the finger, which may change what there is to press, and tells what there is.
+    std::vector<Control> reach();
     /// Lifts the finger first, if it is down. No time passes.
     void press(kivra::Vec2 point, const std::vector<Control>& controls);
     void lift();

@@ -132,8 +132,10 @@ void SportClient::onEndRound() {
 
 void SportClient::onCloseGame(CloseGameReason reason) {
     if (reason == CloseGameReason::GameAction) requestHostAction(HostActionType::HideGame);
-    if (reason == CloseGameReason::AppClosed)
-        requestHostAction(HostActionType::HideGame, GameStateType::Reset);
+    if (reason != CloseGameReason::AppClosed) return;
+    // A closed game will never answer its init, and the next one must not be taken for a repeat of that.
+    pending_ = SportCommand::None;
+    requestHostAction(HostActionType::HideGame, GameStateType::Reset);
 }
 
 void SportClient::onError(SportErrorType code, const std::string& description) {
