@@ -13,6 +13,7 @@ using test_support::kRoulette;
 using test_support::RouletteTable;
 
 constexpr int kBlackjack = BlackjackTable::kBlackjack;
+constexpr int kSystemError = 1;
 constexpr int kOperatorMessage = 70;
 constexpr int kFinalOperatorMessage = 71;
 
@@ -111,6 +112,14 @@ TEST_F(Mishaps, ARestoredSpinIsFinishedHoweverFastThePlayerMovesOn) {
 
     EXPECT_EQ(roulette.spinRequests(), 1);
     EXPECT_FALSE(server.isRoundOpen(kRoulette));
+}
+
+TEST_F(Mishaps, LoggingInAgainAfterARefusedConfigurationFetchesItFirst) {
+    server.answerNextWithError("configurations", kSystemError);
+    host.init(kRoulette);
+    acknowledge();
+
+    EXPECT_NE(host.until("Initialized"), "");
 }
 
 TEST_F(Mishaps, AGameThatWasClosedOnItsWayToTheTableTakesTheNextInit) {

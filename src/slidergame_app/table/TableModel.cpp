@@ -105,6 +105,12 @@ void TableModel::reportEndRound() {
 
 // The way to the table
 
+// Without a configuration there is neither an address to log in at nor the game's rules.
+void TableModel::askForSeat() {
+    if (!configured_) return requestConfiguration();
+    network_.requestLogin();
+}
+
 void TableModel::requestConfiguration() {
     configured_ = false;
     network_.requestConfiguration({config().getGameLogicKey()});
@@ -143,12 +149,7 @@ void TableModel::endJoin() {
 
 void TableModel::deferUntilJoined(common::CallbackQueue::Callback step) {
     deferred_.push_back(std::move(step));
-    if (!std::exchange(turnedAway_, false)) return;
-    if (configured_) {
-        network_.requestLogin();
-    } else {
-        requestConfiguration();
-    }
+    if (std::exchange(turnedAway_, false)) askForSeat();
 }
 
 void TableModel::recordAnswer(const common::GameApiResponse& answer) {
@@ -217,14 +218,12 @@ void TableModel::onPopupActionRelogin() {
 }
 
 void TableModel::onRetryAction() {
-    if (configured_) return onReloginAction();
     startOver();
-    requestConfiguration();
+    askForSeat();
 }
 
 void TableModel::onReloginAction() {
-    startOver();
-    network_.requestLogin();
+    onRetryAction();
 }
 
 void TableModel::onCloseGameAction() {

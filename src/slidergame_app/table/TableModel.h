@@ -145,6 +145,7 @@ protected:
 private:
     void listenToLobby();
     void onLobbyInfo(const slider_lobby::LobbyInfoData& info);
+    void askForSeat();
     void requestConfiguration();
     void startOver();
     void turnAway(sport_service::SportErrorType step, const common::ErrorState& error);
