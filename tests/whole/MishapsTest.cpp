@@ -119,7 +119,9 @@ TEST_F(Mishaps, LoggingInAgainAfterARefusedConfigurationFetchesItFirst) {
     host.init(kRoulette);
     acknowledge();
 
-    EXPECT_NE(host.until("Initialized"), "");
+    host.until("Balance");
+    roulette.spinTo(7);
+    EXPECT_EQ(roulette.numberUnderBall(), 7);
 }
 
 TEST_F(Mishaps, AGameThatWasClosedOnItsWayToTheTableTakesTheNextInit) {
