@@ -15,6 +15,10 @@ class Journal {
 public:
     void note(const std::string& line) {
         digest_ = std::hash<std::string>()(std::to_string(digest_) + line);
+        remark(line);
+    }
+    /// Stays out of the digest: requests that run side by side reach the server in any order.
+    void remark(const std::string& line) {
         latest_.push_back(line);
         if (latest_.size() > kLinesKept) latest_.pop_front();
     }

@@ -44,9 +44,9 @@ void Ledger::allowNothing() {
 void Ledger::enter(const Request& request) {
     const JsonView answer = JsonView::parse(request.answer);
     const bool isGameMessage = request.endpoint == "message";
-    journal_.note(fmt::format("    server: {} {:.90} -> {} {} error {}", request.target.substr(0, 20),
-                              isGameMessage ? request.body : "", request.fault, request.status,
-                              answer["Error"].integer().value_or(0)));
+    journal_.remark(fmt::format("    server: {} {:.90} -> {} {} error {}", request.target.substr(0, 20),
+                                isGameMessage ? request.body : "", request.fault, request.status,
+                                answer["Error"].integer().value_or(0)));
     if (!request.fault.empty()) journal_.count("answers spoiled: " + request.fault);
     if (!isGameMessage && request.endpoint != "join") return;
 

@@ -19,7 +19,7 @@ std::string setting(const char* name, const char* otherwise) {
 
 TEST(RandomPlayer, NeverLosesARoundOrACent) {
     const auto seed = static_cast<std::uint32_t>(std::stoul(setting("PLAYER_SEED", "1")));
-    const int rounds = std::stoi(setting("PLAYER_ROUNDS", "10"));
+    const int rounds = std::stoi(setting("PLAYER_ROUNDS", "20"));
     fmt::print("PLAYER_SEED={}\n", seed);
     std::fflush(stdout);
 
