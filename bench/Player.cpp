@@ -27,7 +27,7 @@ constexpr int kMostGlances = 60;
 }  // namespace
 
 void sendInit(const Table& table, const std::string& serverUrl) {
-    test_support::InitMessage init{.game = table.id, .gameBaseUrl = serverUrl, .offeredGames = {}};
+    test::InitMessage init{.game = table.id, .gameBaseUrl = serverUrl, .offeredGames = {}};
     for (const Table& offered : tables()) init.offeredGames.push_back(offered.id);
     sport_service::SportConnector::GetInstance()->messageFromSport(init.json());
 }

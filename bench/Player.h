@@ -22,7 +22,7 @@ public:
     Player();
     ~Player();
 
-    test_support::TableServer& server() { return server_; }
+    test::TableServer& server() { return server_; }
     /// Frames are not drawn. This leaves every fourth to `runFrame`, which may; an empty one ends that.
     void sampleFrames(std::function<void()> runFrame) { sampler_ = std::move(runFrame); }
 
@@ -49,7 +49,7 @@ private:
     /// The first of them that is shown, once one is.
     std::string waitForAny(const Table::Controls& controls);
 
-    test_support::TableServer server_;
+    test::TableServer server_;
     test::Stage stage_;
     const Table* table_ = &tables().front();
     std::function<void()> sampler_;

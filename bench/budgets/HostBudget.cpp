@@ -65,7 +65,7 @@ const bench::Budget budget("host", [](bench::Report& report) {
     connector.type = env->FindClass("com/morlenso/slidergamelib/KivraConnector");
     connector.toLibrary = env->GetStaticMethodID(connector.type, "messageToKivra", "(Ljava/lang/String;)V");
     connector.toHost = env->GetStaticMethodID(connector.type, "messageToHost", "(Ljava/lang/String;)V");
-    jstring init = kivra::jni::toJava(env, test_support::InitMessage().json());
+    jstring init = kivra::jni::toJava(env, test::InitMessage().json());
 
     std::vector<double> library;
     std::vector<double> floor;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using test_support::ChildProcess;
+using test::ChildProcess;
 
 constexpr double kMostMegabytes = 3;
 
@@ -18,7 +18,7 @@ bool isEntryPoint(std::string_view symbol) {
 }
 
 void reportSize(bench::Report& report) {
-    const test_support::TempFolder folder;
+    const test::TempFolder folder;
     const std::string stripped = folder.path() + "stripped.so";
     if (ChildProcess({"/usr/bin/llvm-strip", "-o", stripped, SLIDER_LIBRARY}).finish() != 0)
         return report.fail("stripping the library");

@@ -78,9 +78,9 @@ double startBareWindow(const std::set<std::string>& files) {
 }
 
 void reportStart(bench::Report& report, const Table& table) {
-    const test_support::TableServer server;
+    const test::TableServer server;
     const auto library = [&] {
-        const test_support::TempFolder writable;
+        const test::TempFolder writable;
         return bench::measuredApart([&] { return startLibrary(table, server.baseUrl(), writable.path()); });
     };
     const auto files = bench::filesOpenedBy(library, SLIDER_RESOURCES_DIR);

@@ -55,7 +55,7 @@ public:
 
 private:
     void offer(int size) {
-        test_support::Files files;
+        test::Files files;
         std::string urls;
         std::string sums;
         for (int i = 0; i < size; ++i) {
@@ -63,7 +63,7 @@ private:
             const std::string& content = files[name] = fmt::format("{:>{}}", i, kFileSize);
             server_.put(name, content);
             urls += fmt::format("url = {}\noutput = {}\n", server_.urlOf(name), name);
-            sums += fmt::format("{}  {}\n", test_support::md5Of(content), name);
+            sums += fmt::format("{}  {}\n", test::md5Of(content), name);
         }
         server_.put(fmt::format("{}.manifest", size), server_.manifestOf("2", files));
         stage_.writeFile(fmt::format("{}.urls", size), urls);
@@ -72,7 +72,7 @@ private:
 
     std::string newFolder() { return fmt::format("{}run{}", stage_.folder(), ++runs_); }
 
-    test_support::UpdateServer server_;
+    test::UpdateServer server_;
     test::Stage stage_;
     test::Framework framework_{{}, test::Framework::withServices({"core.AssetsManager"})};
     int runs_ = 0;

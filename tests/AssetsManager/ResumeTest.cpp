@@ -76,8 +76,8 @@ protected:
 
     /// False when the update was over before that step.
     bool killUpdateAt(int step) {
-        test_support::ChildProcess child({test_support::programPath("killed_update"), packagedManifest(),
-                                          storage(), std::to_string(step)});
+        test::ChildProcess child(
+            {test::programPath("killed_update"), packagedManifest(), storage(), std::to_string(step)});
         const int status = child.finish();
         EXPECT_THAT(status, testing::AnyOf(0, 128 + SIGKILL));
         return status == 128 + SIGKILL;

@@ -12,9 +12,9 @@
 
 namespace assets_manager {
 
-using test_support::Files;
-using test_support::zipOf;
-using Manner = test_support::UpdateServer::Manner;
+using test::Files;
+using test::zipOf;
+using Manner = test::UpdateServer::Manner;
 
 /// The update service in the real framework, a server, and an app that asks for updates of one package.
 class UpdateFixture : public testing::Test {
@@ -44,7 +44,7 @@ protected:
     /// All that is in the storage folder but for the version file and the installed manifest.
     Files stored(const std::string& key = "storage") const;
 
-    test_support::UpdateServer server;
+    test::UpdateServer server;
     test::Stage stage;
     test::Framework framework{{}, test::Framework::withServices({"core.AssetsManager"})};
     core::ICore& app = framework.probe().core();

@@ -14,13 +14,13 @@
 namespace bj_app {
 namespace {
 
-using test_support::BlackjackTable;
+using test::BlackjackTable;
 using testing::EndsWith;
 
 constexpr int kGame = BlackjackTable::kBlackjack;
 constexpr char kStakeLabel[] = "chips0/stake/amount/text";
 
-class App : public test_support::LibraryOnStage {
+class App : public test::LibraryOnStage {
 protected:
     App() { launch(kGame); }
 

@@ -6,7 +6,7 @@
 
 namespace bj_app {
 
-using test_support::BlackjackTable;
+using test::BlackjackTable;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -33,8 +33,8 @@ protected:
     /// What the player has won since the start, in cents.
     std::int64_t winnings() const { return server.balance() - server.kOpeningBalance; }
 
-    test_support::Host host;
-    test_support::TableServer& server = host.server();
+    test::Host host;
+    test::TableServer& server = host.server();
     BlackjackTable table{host};
 };
 

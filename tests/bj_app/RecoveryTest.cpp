@@ -178,7 +178,7 @@ TEST_F(Recovery, ANewLoginDuringARegulationBringsTheRoundBackWithoutTheHeldChoic
     deal("TH 9C KD 8S");
     server.startRegulation(kTimeCheck);
     tapInto("btn_hit", "An hour has passed.");
-    test_support::InitMessage init = host.initMessage(kGame);
+    test::InitMessage init = host.initMessage(kGame);
     init.sso = "renewed";
     host.init(init);
     acceptRestoredRound();

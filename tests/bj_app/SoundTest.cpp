@@ -12,10 +12,10 @@
 namespace bj_app {
 namespace {
 
-using test_support::BlackjackTable;
+using test::BlackjackTable;
 
 /// The table plays on SDL's disk device, which writes what would be heard to a file.
-class Sound : public test_support::LibraryOnStage {
+class Sound : public test::LibraryOnStage {
 protected:
     Sound() {
         setenv("SDL_AUDIODRIVER", "disk", true);

@@ -5,7 +5,7 @@ namespace roulette_app {
 namespace {
 
 using kivra::Vec2;
-using test_support::Screen;
+using test::Screen;
 
 /// How far a finger can go to either side before the magnified table pans.
 constexpr float kStillZone = 120;
@@ -18,7 +18,7 @@ protected:
     std::vector<std::string> picks(const std::string& list) {
         std::vector<std::string> cells;
         std::string star;
-        for (const test_support::ShownNode& node : host.dump().within(list)) {
+        for (const test::ShownNode& node : host.dump().within(list)) {
             if (node.path.ends_with("/bg_cell_highlight")) star = "*";
             if (node.path.ends_with("/label_cell"))
                 cells.push_back(parentName(node.path) + std::exchange(star, ""));

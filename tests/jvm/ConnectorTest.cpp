@@ -18,7 +18,7 @@ namespace {
 
 using common::CommonModel;
 using kivra::jni::StaticMethod;
-using test_support::InitMessage;
+using test::InitMessage;
 
 class Connector : public test::Jvm {
 protected:

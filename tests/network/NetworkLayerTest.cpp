@@ -62,7 +62,7 @@ protected:
 
     long livingHandlers() const { return handlers.use_count() - 1; }
 
-    test_support::TableServer server;
+    test::TableServer server;
     test::Stage stage;
     test::Framework framework;
     NetworkLayer network;

@@ -5,7 +5,7 @@
 namespace perfect_blackjack_app {
 namespace {
 
-using test_support::BlackjackTable;
+using test::BlackjackTable;
 using testing::HasSubstr;
 
 constexpr int kGame = BlackjackTable::kPerfectBlackjack;
@@ -28,7 +28,7 @@ protected:
 
     std::int64_t winnings() { return host.server().balance() - host.server().kOpeningBalance; }
 
-    test_support::Host host;
+    test::Host host;
     BlackjackTable table{host, kGame};
 };
 
@@ -120,7 +120,7 @@ TEST_F(PairBets, TheyComeBackWithAKilledSplitAndStandWhereTheyStood) {
     betOnEverything();
     table.deal("8H 9C 8D 9S TS TD");
     table.play("btn_split");
-    const test_support::Screen before = host.dump();
+    const test::Screen before = host.dump();
 
     table.crashAndReturn();
     table.press("btn_center");
@@ -158,7 +158,7 @@ TEST_F(PairBets, AGameLeftInMidAnimationNeverReachesTheOtherOrItsOwnNextVisit) {
 
 TEST_F(PairBets, ANewInitChangesTheLanguageAndOneBrandTellsItsDecks) {
     EXPECT_EQ(host.textOf("decks"), "");
-    test_support::InitMessage init = host.initMessage(kGame);
+    test::InitMessage init = host.initMessage(kGame);
     init.language = "de";
     init.brand = "ZavodK";
     host.open(init);

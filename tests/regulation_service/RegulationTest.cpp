@@ -8,7 +8,7 @@
 namespace regulation_service {
 namespace {
 
-using test_support::Host;
+using test::Host;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -71,7 +71,7 @@ protected:
     bool gameWasClosed() { return host.count("HideGame") > 0; }
 
     Host host{{.launcher = "play_small_game"}};
-    test_support::TableServer& server = host.server();
+    test::TableServer& server = host.server();
 
 private:
     std::size_t sentBefore_ = 0;

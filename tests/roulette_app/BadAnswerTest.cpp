@@ -72,7 +72,7 @@ TEST_F(RouletteGame, ThePlayerPlaysOnWhetherARegulationLetsTheSpinThroughOrDrops
     host.until("EndRound");
 
     holdNextSpin("btn_rebet");
-    test_support::InitMessage anotherLogin = host.initMessage(kRoulette);
+    test::InitMessage anotherLogin = host.initMessage(kRoulette);
     anotherLogin.sso = "another-sso";
     host.open(anotherLogin);
     table.bet({"red_0"});

@@ -5,7 +5,7 @@
 namespace roulette_app {
 namespace {
 
-using test_support::Screen;
+using test::Screen;
 
 kivra::Rect cellBox(const Screen& screen, const std::string& bet) {
     return screen["cell_position_container/" + bet].box;
@@ -66,7 +66,7 @@ TEST_F(RouletteGame, UndoCatchesAChipInMidFlightAndClearTakesTheRest) {
     host.wait(0.05);
     host.tap("btn_undo");
     const auto chipsInTheAir = host.dump().within("moving_chips_container");
-    EXPECT_EQ(std::ranges::count(chipsInTheAir, "1", &test_support::ShownNode::text), 1);
+    EXPECT_EQ(std::ranges::count(chipsInTheAir, "1", &test::ShownNode::text), 1);
     host.wait(0.5);
     EXPECT_THAT(table.stacks(), ElementsAre("red_0", "single_4"));
 

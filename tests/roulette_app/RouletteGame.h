@@ -6,14 +6,14 @@
 
 namespace roulette_app {
 
-using test_support::kEuroRoulette;
-using test_support::kRoulette;
-using Stakes = test_support::RouletteTable::Stakes;
+using test::kEuroRoulette;
+using test::kRoulette;
+using Stakes = test::RouletteTable::Stakes;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-inline constexpr std::int64_t kOpeningBalance = test_support::TableServer::kOpeningBalance;
+inline constexpr std::int64_t kOpeningBalance = test::TableServer::kOpeningBalance;
 
 /// A host and a player at one of the tables, which is not open yet. The chips are 0.50, 1, 5, 25 and 100,
 /// with 1 chosen; a spin stakes from 1 to 500.
@@ -24,16 +24,16 @@ protected:
     void pressPopupButton(const std::string& caption) {
         ASSERT_TRUE(host.untilText(caption));
         host.wait(0.5);
-        const test_support::Screen screen = host.dump();
-        for (const test_support::ShownNode& node : screen.nodes()) {
+        const test::Screen screen = host.dump();
+        for (const test::ShownNode& node : screen.nodes()) {
             if (node.text == caption) return host.tapAt(node.box.middle());
         }
         FAIL() << "no button reads " << caption;
     }
 
-    test_support::Host host;
-    test_support::RouletteTable table;
-    test_support::TableServer& server = host.server();
+    test::Host host;
+    test::RouletteTable table;
+    test::TableServer& server = host.server();
 };
 
 class BothRoulettes : public RouletteGame, public testing::WithParamInterface<int> {

@@ -5,13 +5,13 @@
 namespace roulette_app {
 namespace {
 
-using test_support::RouletteTable;
+using test::RouletteTable;
 
 constexpr int kBlackjack = 20207;
 
-std::vector<std::string> picturesOf(const test_support::Screen& screen) {
+std::vector<std::string> picturesOf(const test::Screen& screen) {
     std::vector<std::string> pictures;
-    for (const test_support::ShownNode& node : screen.within("MainScene")) {
+    for (const test::ShownNode& node : screen.within("MainScene")) {
         pictures.push_back(node.path + " " + node.frame + " " + node.text);
     }
     return pictures;
@@ -30,7 +30,7 @@ TEST_F(RouletteGame, TheHistoryKeepsTheLastThirteenNumbersByPlayerAndGame) {
     host.open(kEuroRoulette);
     EXPECT_THAT(table.history(), IsEmpty());
 
-    test_support::InitMessage someoneElse = host.initMessage(kRoulette);
+    test::InitMessage someoneElse = host.initMessage(kRoulette);
     someoneElse.account = "someone else";
     host.open(someoneElse);
     EXPECT_THAT(table.history(), IsEmpty());
@@ -98,7 +98,7 @@ TEST_F(RouletteGame, VisitsToOtherGamesLeaveEveryPictureInPlaceAndThePausedTable
 TEST_F(RouletteGame, ATableThatIsVisitedAgainSpeaksTheHostsNewLanguage) {
     table.open();
     host.open(kBlackjack);
-    test_support::InitMessage german = host.initMessage(kRoulette);
+    test::InitMessage german = host.initMessage(kRoulette);
     german.language = "de";
     host.open(german);
     EXPECT_EQ(host.textOf("btn_spin"), "DREHEN");

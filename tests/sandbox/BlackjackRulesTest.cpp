@@ -27,7 +27,7 @@ protected:
         return send(kPerfect, fmt::format(R"({{"Code":10002,"Action":{}}})", action));
     }
 
-    test_support::TableServer server;
+    test::TableServer server;
 
 private:
     std::string token_ =

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSmall = 20108;
 constexpr int kEuropean = 20112;
-constexpr std::int64_t kOpeningBalance = test_support::TableServer::kOpeningBalance;
+constexpr std::int64_t kOpeningBalance = test::TableServer::kOpeningBalance;
 
 class RouletteRules : public testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         return JsonView::parse(server.post("/configurations", asked)).elements().at(0)["C"]["Bets"];
     }
 
-    test_support::TableServer server;
+    test::TableServer server;
 
 private:
     std::string token_ =

@@ -1,5 +1,6 @@
 // What the bar makes of a game's info. Test apps stand where the games would.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "common/money/CurrencyFormatterEx.h"

@@ -10,8 +10,8 @@
 namespace slider_lobby {
 namespace {
 
-using test_support::Host;
-using test_support::InitMessage;
+using test::Host;
+using test::InitMessage;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -61,7 +61,7 @@ protected:
         return answer;
     }
 
-    test_support::TableServer server;
+    test::TableServer server;
     test::Stage stage;
     test::Framework framework;
     SliderGameApp game;

@@ -76,8 +76,8 @@ protected:
         host.wait(0.5);
     }
 
-    test_support::Host host{{.launcher = "play_small_game"}};
-    test_support::TableServer& server = host.server();
+    test::Host host{{.launcher = "play_small_game"}};
+    test::TableServer& server = host.server();
 };
 
 TEST_F(PopupsTest, EachPlatformErrorHasItsHeaderTextAndButtons) {

@@ -31,7 +31,7 @@ protected:
 
     std::string file() const { return kivra::files::read(folder.path() + "UserData.json"); }
 
-    test_support::TempFolder folder;
+    test::TempFolder folder;
 };
 
 TEST_F(UserDataPreserverTest, LimitsComeBackAfterARestartAndOnlyARealChangeNeedsAnUpdate) {

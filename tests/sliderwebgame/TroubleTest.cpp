@@ -7,8 +7,8 @@
 namespace sliderwebgame {
 namespace {
 
-using test_support::browserProcesses;
-using test_support::linkTo;
+using test::browserProcesses;
+using test::linkTo;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -16,7 +16,7 @@ using testing::IsEmpty;
 bool allEnd(const std::vector<pid_t>& processes) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 1min;
-    while (std::ranges::any_of(processes, test_support::isAlive)) {
+    while (std::ranges::any_of(processes, test::isAlive)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(10ms);
     }
@@ -59,9 +59,9 @@ TEST(Trouble, AConfigurationWithoutAUrlFailsTheInit) {
 }
 
 TEST(Trouble, WithoutWebKitAWebGameFailsToLoadAndTheTablesRun) {
-    const test_support::TempFolder libraries;
+    const test::TempFolder libraries;
     libraries.write("libWPEWebKit-1.1.so.0", "not a library");
-    const test_support::ScopedVariable path("LD_LIBRARY_PATH", libraries.path());
+    const test::ScopedVariable path("LD_LIBRARY_PATH", libraries.path());
     WebGame game;
     game.host.init(kSlot);
     game.host.until("Load url failed");
@@ -97,14 +97,14 @@ TEST(Trouble, APageThatRunsWildKeepsNoTableFromOpening) {
         game.tapPage();
         game.host.wait(1);
         game.host.open(kRoulette);
-        EXPECT_TRUE(allEnd(test_support::pageProcesses())) << mischief;
+        EXPECT_TRUE(allEnd(test::pageProcesses())) << mischief;
     }
 }
 
 TEST(Trouble, APageWhoseProcessCrashesIsLoadedAgain) {
     WebGame game;
     game.open("<script>say('loaded')</script>" + linkTo("/portal/deposit"));
-    for (const pid_t process : test_support::pageProcesses()) kill(process, SIGKILL);
+    for (const pid_t process : test::pageProcesses()) kill(process, SIGKILL);
     ASSERT_TRUE(game.hears("loaded", 2));
     game.host.untilShown("WebView/page");
     game.tapPage();
@@ -120,7 +120,7 @@ TEST(Trouble, SwitchingGamesLeavesNoBrowserProcessesBehind) {
     for (int trip = 0; trip < 20; ++trip) {
         game.host.open(trip % 2 ? kSlot : kLiveRoulette);
         game.host.open(kRoulette);
-        ASSERT_TRUE(allEnd(test_support::pageProcesses()));
+        ASSERT_TRUE(allEnd(test::pageProcesses()));
         if (trip == 0) afterTheFirst = browserProcesses().size();
     }
     EXPECT_EQ(browserProcesses().size(), afterTheFirst);

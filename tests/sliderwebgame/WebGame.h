@@ -17,7 +17,7 @@ inline constexpr int kRoulette = 20108;
 
 /// The Java host and the real browser, with a site for the pages that the table server does not have.
 struct WebGame {
-    explicit WebGame(test_support::HostOptions options = {}) : host(std::move(options)) {}
+    explicit WebGame(test::HostOptions options = {}) : host(std::move(options)) {}
 
     void setUrl(const std::string& url) {
         host.server().setAppSettings(kLiveRoulette, R"({"Url": ")" + url + "\"}");
@@ -45,8 +45,8 @@ struct WebGame {
         return kivra::Image::load(host.dataFolder() + "screen.png");
     }
 
-    test_support::WebSite site;
-    test_support::Host host;
+    test::WebSite site;
+    test::Host host;
 };
 
 }  // namespace sliderwebgame

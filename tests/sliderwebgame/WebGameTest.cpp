@@ -3,7 +3,7 @@
 namespace sliderwebgame {
 namespace {
 
-using test_support::linkTo;
+using test::linkTo;
 using testing::AllOf;
 using testing::HasSubstr;
 

@@ -6,7 +6,7 @@
 namespace sport_service {
 namespace {
 
-using test_support::Host;
+using test::Host;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;

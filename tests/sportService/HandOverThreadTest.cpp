@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/files/Files.h"
+#include "engine/loader/SceneLoader.h"
 #include "sportService/SportConnector.h"
 #include "sportService/SportServiceApp.h"
 #include "sportService/sport/FromSportMessage.h"
@@ -13,7 +14,7 @@ namespace sport_service {
 namespace {
 
 // The host's thread is the first to read the language lists, while the main thread changes the search paths
-// and reads files as it does when a scene loads.
+// and loads a scene.
 TEST(HandOver, MessagesFromTheHostsThreadArePublishedInOrderWhileFramesRun) {
     constexpr std::size_t kCount = 1000;
     test::Stage stage;
@@ -23,14 +24,14 @@ TEST(HandOver, MessagesFromTheHostsThreadArePublishedInOrderWhileFramesRun) {
 
     const std::jthread host([] {
         for (std::size_t id = 0; id < kCount; ++id) {
-            const test_support::InitMessage init{
+            const test::InitMessage init{
                 .language = "fr", .brand = "Sandbox_DE", .msgId = std::to_string(id)};
             SportConnector::GetInstance()->messageFromSport(init.json());
         }
     });
     ASSERT_TRUE(stage.waitUntil([&] {
-        kivra::files::setSearchPaths({"RudoruDivor/SliderLobby", stage.folder()});
-        kivra::files::read("RudoruDivor/AppConfig.json");
+        kivra::files::setSearchPaths({"RudoruDivor/SliderLobby/UI", stage.folder()});
+        EXPECT_TRUE(kivra::loadSceneFile("NavigationNode.csb"));
         return published.size() >= kCount;
     }));
 

@@ -12,7 +12,7 @@
 namespace sport_service {
 namespace {
 
-using test_support::InitMessage;
+using test::InitMessage;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -30,7 +30,7 @@ constexpr Game kGames[] = {
     {"EuroRoulette", 20112, "cell_position_container/single_9", "btn_spin"},
 };
 
-class Shutdown : public test_support::LibraryOnStage, public testing::WithParamInterface<Game> {
+class Shutdown : public test::LibraryOnStage, public testing::WithParamInterface<Game> {
 protected:
     void sitDownAndBet() {
         launch(GetParam().id);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-namespace test_support {
+namespace test {
 namespace {
 
 constexpr const char* kBands[] = {"DecisionWidget", "InsuranceWidget", "StakeWidget"};
@@ -115,4 +115,4 @@ std::vector<std::string> BlackjackTable::requests() const {
     return bodies;
 }
 
-}  // namespace test_support
+}  // namespace test

@@ -4,7 +4,7 @@
 
 #include "tests/support/Host.h"
 
-namespace test_support {
+namespace test {
 
 /// A player at one of the two blackjack tables: it bets and decides by touches, and reads what is on screen.
 ///
@@ -62,4 +62,4 @@ private:
     int game_;
 };
 
-}  // namespace test_support
+}  // namespace test

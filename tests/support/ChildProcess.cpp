@@ -9,7 +9,7 @@
 #include <csignal>
 #include <utility>
 
-namespace test_support {
+namespace test {
 namespace {
 
 pid_t spawn(std::vector<std::string>& command, int input, int output, const std::string& errorFile) {
@@ -84,4 +84,4 @@ void ChildProcess::kill() {
     finish();
 }
 
-}  // namespace test_support
+}  // namespace test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace test_support {
+namespace test {
 
 /// Where this build keeps the program of that name.
 std::string programPath(const std::string& name);
@@ -37,4 +37,4 @@ private:
     int status_ = -1;
 };
 
-}  // namespace test_support
+}  // namespace test

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-namespace test_support {
+namespace test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
@@ -188,4 +188,4 @@ void Host::stop() {
     process_.reset();
 }
 
-}  // namespace test_support
+}  // namespace test

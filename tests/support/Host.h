@@ -12,7 +12,7 @@
 #include "tests/support/TableServer.h"
 #include "tests/support/TempFolder.h"
 
-namespace test_support {
+namespace test {
 
 struct HostOptions {
     int width = 640;
@@ -124,4 +124,4 @@ private:
     bool refusedLine_ = false;
 };
 
-}  // namespace test_support
+}  // namespace test

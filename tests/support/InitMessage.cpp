@@ -2,7 +2,7 @@
 
 #include "sandbox/server/Json.h"
 
-namespace test_support {
+namespace test {
 
 std::string InitMessage::json() const {
     using table_server::Json;
@@ -25,4 +25,4 @@ std::string InitMessage::json() const {
         .text();
 }
 
-}  // namespace test_support
+}  // namespace test

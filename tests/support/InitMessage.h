@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace test_support {
+namespace test {
 
 /// A host's "init" that the library accepts. A test changes what it is about.
 struct InitMessage {
@@ -22,4 +22,4 @@ struct InitMessage {
     std::string json() const;
 };
 
-}  // namespace test_support
+}  // namespace test

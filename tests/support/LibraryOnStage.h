@@ -13,7 +13,7 @@
 #include "tests/support/Stage.h"
 #include "tests/support/TableServer.h"
 
-namespace test_support {
+namespace test {
 
 /// The whole library inside the test's own process, for what no host can reach or see. There is no JVM, so
 /// messages to the host go nowhere, and the leak checker watches. The test program must link `startup`.
@@ -60,4 +60,4 @@ protected:
     test::Stage stage;
 };
 
-}  // namespace test_support
+}  // namespace test

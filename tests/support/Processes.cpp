@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace test_support {
+namespace test {
 namespace {
 
 struct Status {
@@ -65,4 +65,4 @@ ScopedVariable::~ScopedVariable() {
     before_ ? setenv(name_, before_->c_str(), true) : unsetenv(name_);
 }
 
-}  // namespace test_support
+}  // namespace test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace test_support {
+namespace test {
 
 /// The browser's living processes below this one, whether the test's own engine or a host started them.
 std::vector<pid_t> browserProcesses();
@@ -27,4 +27,4 @@ private:
     std::optional<std::string> before_;
 };
 
-}  // namespace test_support
+}  // namespace test

@@ -7,7 +7,7 @@
 
 #include "sandbox/server/Json.h"
 
-namespace test_support {
+namespace test {
 namespace {
 
 using table_server::JsonView;
@@ -126,4 +126,4 @@ std::vector<std::string> RouletteTable::requestsWithCode(int code) const {
     return bodies;
 }
 
-}  // namespace test_support
+}  // namespace test

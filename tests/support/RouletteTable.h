@@ -7,7 +7,7 @@
 
 #include "tests/support/Host.h"
 
-namespace test_support {
+namespace test {
 
 inline constexpr int kRoulette = 20108;
 inline constexpr int kEuroRoulette = 20112;
@@ -78,4 +78,4 @@ private:
     int game_;
 };
 
-}  // namespace test_support
+}  // namespace test

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace test_support {
+namespace test {
 namespace {
 
 ShownNode toNode(const rapidjson::Value& entry) {
@@ -71,4 +71,4 @@ std::string Screen::describe() const {
     return lines;
 }
 
-}  // namespace test_support
+}  // namespace test

@@ -6,7 +6,7 @@
 
 #include "engine/base/Geometry.h"
 
-namespace test_support {
+namespace test {
 
 struct ShownNode {
     std::string path;
@@ -41,4 +41,4 @@ private:
     std::vector<ShownNode> nodes_;
 };
 
-}  // namespace test_support
+}  // namespace test

@@ -82,7 +82,7 @@ public:
 private:
     void touch(kivra::TouchPhase phase, kivra::Vec2 point);
 
-    test_support::TempFolder folder_;
+    test::TempFolder folder_;
     mutable std::mutex logMutex_;
     std::vector<std::string> log_;
 };

@@ -7,7 +7,7 @@
 
 #include "sandbox/server/Json.h"
 
-namespace test_support {
+namespace test {
 namespace {
 
 using table_server::Json;
@@ -149,4 +149,4 @@ void TableServer::addFault(const std::string& endpoint, const char* kind, int co
     control("fault", fault.text());
 }
 
-}  // namespace test_support
+}  // namespace test

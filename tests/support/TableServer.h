@@ -7,7 +7,7 @@
 
 #include "tests/support/ChildProcess.h"
 
-namespace test_support {
+namespace test {
 
 /// A table server of the test's own, in a child process on a free port, and its controls.
 ///
@@ -92,4 +92,4 @@ private:
     std::string baseUrl_;
 };
 
-}  // namespace test_support
+}  // namespace test

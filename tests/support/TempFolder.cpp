@@ -6,7 +6,7 @@
 
 #include "engine/files/Files.h"
 
-namespace test_support {
+namespace test {
 
 TempFolder::TempFolder() : path_(testing::TempDir() + "slidergames-XXXXXX") {
     EXPECT_NE(::mkdtemp(path_.data()), nullptr);
@@ -27,4 +27,4 @@ std::string TempFolder::read(std::string_view name) const {
     return kivra::files::read(path_ + std::string(name));
 }
 
-}  // namespace test_support
+}  // namespace test

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace test_support {
+namespace test {
 
 /// A new, empty folder that is removed with all in it when the object goes.
 class TempFolder {
@@ -24,4 +24,4 @@ private:
     std::string path_;
 };
 
-}  // namespace test_support
+}  // namespace test

@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-namespace test_support {
+namespace test {
 namespace {
 
 constexpr int kMostClients = 48;
@@ -152,4 +152,4 @@ bool UpdateServer::sendPiece(const std::string& name, std::string_view body, std
     return !hangsUp && sink.write(body.data() + offset, count);
 }
 
-}  // namespace test_support
+}  // namespace test

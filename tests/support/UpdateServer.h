@@ -16,7 +16,7 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
-namespace test_support {
+namespace test {
 
 /// Content by name.
 using Files = std::map<std::string, std::string>;
@@ -80,4 +80,4 @@ private:
     std::vector<Request> requests_;
 };
 
-}  // namespace test_support
+}  // namespace test

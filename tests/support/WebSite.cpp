@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <csignal>
 
-namespace test_support {
+namespace test {
 namespace {
 
 constexpr int kFound = 302;
@@ -93,4 +93,4 @@ std::string linkTo(const std::string& url, const std::string& colour) {
     return "<a href=\"" + url + "\" style='position: fixed; inset: 0; background: " + colour + "'></a>";
 }
 
-}  // namespace test_support
+}  // namespace test

@@ -15,7 +15,7 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
-namespace test_support {
+namespace test {
 
 /// Web pages for the real browser, on a free port of this process. Any other path is a 404.
 ///
@@ -65,4 +65,4 @@ private:
 /// A page that is all one link, and all one colour.
 std::string linkTo(const std::string& url, const std::string& colour = "red");
 
-}  // namespace test_support
+}  // namespace test

@@ -6,7 +6,7 @@
 #include "engine/files/Files.h"
 #include "tests/support/TempFolder.h"
 
-namespace test_support {
+namespace test {
 
 std::string zipOf(const Files& entries) {
     constexpr int kMadeOnUnix = 3 << 8;
@@ -25,4 +25,4 @@ std::string zipOf(const Files& entries) {
     return kivra::files::read(path);
 }
 
-}  // namespace test_support
+}  // namespace test

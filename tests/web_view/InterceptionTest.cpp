@@ -27,7 +27,7 @@ protected:
         change<common::SessionInfo>([](auto& session) { session.loggedIn = true; });
     }
 
-    test_support::WebSite stranger;
+    test::WebSite stranger;
 };
 
 TEST_F(Interception, OutsideAGameFewInterceptorsActAndSomeOnlyWhenTheirPageHasLoaded) {
@@ -92,7 +92,7 @@ TEST_F(Interception, AReturnUrlGetsTheTokenOnlyAtTheConfiguredOrigin) {
     open();
     stranger.put("/login", "");
     stranger.put("/take", "");
-    follow("/login?rurl=" + stranger.put("/", test_support::linkTo("/login?rurl=" + stranger.url("/take"))) +
+    follow("/login?rurl=" + stranger.put("/", test::linkTo("/login?rurl=" + stranger.url("/take"))) +
            "?t=%25SSO%25");
     tap();
     EXPECT_THAT(stranger.requests(), ElementsAre("/?t=%SSO%", testing::StartsWith("/login"), "/take"));

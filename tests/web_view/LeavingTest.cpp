@@ -9,7 +9,7 @@ protected:
     /// Opens the app on a blue page that was reached from a red one.
     void openWithHistory(const std::string& properties) {
         open(properties);
-        follow(site.put("/second", test_support::linkTo("", "blue")));
+        follow(site.put("/second", test::linkTo("", "blue")));
     }
     bool showsFirstPage() { return isOpen() && stage.pixel(kMiddle) == kivra::kRed; }
 

@@ -6,7 +6,7 @@ namespace {
 
 using casino_common::VisibilityType;
 using common::GameSpinnerType;
-using test_support::linkTo;
+using test::linkTo;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -72,13 +72,13 @@ protected:
     }
     /// Loads a page with a link, and taps that.
     void follow(const std::string& link) {
-        load(site.put(fmt::format("/link{}", ++links), test_support::linkTo(link)));
+        load(site.put(fmt::format("/link{}", ++links), test::linkTo(link)));
         tap();
     }
     bool eventually(const std::function<bool()>& done) { return stage.waitUntil(done); }
     bool showsPage() const { return stage.find("WebView/page") && !stage.find("spinner"); }
 
-    test_support::WebSite site;
+    test::WebSite site;
     test::Stage stage;
     std::optional<test::Framework> framework;
     std::vector<LoadUrlResponse>* responses = nullptr;

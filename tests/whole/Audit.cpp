@@ -1,5 +1,6 @@
 #include "tests/whole/Audit.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,13 +12,13 @@ namespace whole {
 namespace {
 
 using table_server::JsonView;
-using test_support::Screen;
+using test::Screen;
 using Money = std::int64_t;
 
 /// 0 when there is no such label, or no amount on it.
 Money amountOn(const Screen& screen, const char* label) {
     Money cents = 0;
-    for (const test_support::ShownNode& node : screen.all(label)) {
+    for (const test::ShownNode& node : screen.all(label)) {
         for (const unsigned char letter : node.text) {
             if (std::isdigit(letter)) cents = cents * 10 + (letter - '0');
         }
@@ -39,7 +40,7 @@ std::string withoutPlate(const std::string& row) {
     return row.substr(0, row.find(" = "));
 }
 
-void auditCards(test_support::BlackjackTable table, const JsonView& round, const Screen& screen) {
+void auditCards(test::BlackjackTable table, const JsonView& round, const Screen& screen) {
     const std::vector<JsonView> hands = round["Slots"].elements().at(0)["Hands"].elements();
     EXPECT_EQ(withoutPlate(table.dealer()), cardsOf(round["Dealer"]));
     EXPECT_EQ(withoutPlate(table.hand(0)), cardsOf(hands[0]));
@@ -63,7 +64,7 @@ void auditCards(test_support::BlackjackTable table, const JsonView& round, const
     if (isOver && !isPlainPush) EXPECT_EQ(prize, paid);
 }
 
-void auditSpin(const test_support::RouletteTable& table, const JsonView& spin, const Screen& screen) {
+void auditSpin(const test::RouletteTable& table, const JsonView& spin, const Screen& screen) {
     const std::vector<int> history = table.history();
     EXPECT_EQ(table.numberUnderBall(), spin["Sector"].integer());
     EXPECT_EQ(history.empty() ? -1 : history.back(), spin["Sector"].integer());
@@ -78,7 +79,7 @@ void auditScreen(Visit& visit, const Table& table, const Screen& screen) {
     ASSERT_TRUE(round.exists()) << "the screen shows a round that the server has never played";
     SCOPED_TRACE(round.toJson().text());
     if (table.pockets > 0) return auditSpin({visit.host, table.game}, round, screen);
-    auditCards(test_support::BlackjackTable(visit.host, table.game), round, screen);
+    auditCards(test::BlackjackTable(visit.host, table.game), round, screen);
 }
 
 void auditHost(Visit& visit) {

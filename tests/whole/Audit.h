@@ -6,7 +6,7 @@
 namespace whole {
 
 /// The cards or the number, the total bet, and for a round that is over, the win.
-void auditScreen(Visit& visit, const Table& table, const test_support::Screen& screen);
+void auditScreen(Visit& visit, const Table& table, const test::Screen& screen);
 
 /// What the host has heard, once a round is finished.
 void auditHost(Visit& visit);

@@ -50,16 +50,16 @@ std::span<const Table> tables() {
     return kTables;
 }
 
-const Table* tableOn(const test_support::Screen& screen) {
+const Table* tableOn(const test::Screen& screen) {
     if (screen.nodes().empty()) return nullptr;
     const Table* table = std::ranges::find(kTables, screen.nodes().front().path, &Table::scene);
     return table == std::end(kTables) ? nullptr : table;
 }
 
-std::vector<Control> controlsOn(const test_support::Screen& screen) {
+std::vector<Control> controlsOn(const test::Screen& screen) {
     std::vector<Control> found;
     std::string_view previous;
-    for (const test_support::ShownNode& node : screen.nodes()) {
+    for (const test::ShownNode& node : screen.nodes()) {
         const std::string_view path = node.path;
         const bool isNameless = std::exchange(previous, path).starts_with(path);
         const std::string_view name = path.substr(path.rfind('/') + 1);

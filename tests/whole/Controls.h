@@ -18,7 +18,7 @@ struct Table {
 
 std::span<const Table> tables();
 /// Null for any other scene.
-const Table* tableOn(const test_support::Screen& screen);
+const Table* tableOn(const test::Screen& screen);
 
 /// What a game message asks for. A turn has the number of its action.
 enum class Move { None, Stake, Finish, Hit, Stand, Double, Split, Insure = 9, Decline, EvenMoney };
@@ -32,7 +32,7 @@ struct Control {
     kivra::Rect box;
 };
 
-std::vector<Control> controlsOn(const test_support::Screen& screen);
+std::vector<Control> controlsOn(const test::Screen& screen);
 std::vector<Control> only(Role role, std::vector<Control> controls);
 
 }  // namespace whole

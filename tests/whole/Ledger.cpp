@@ -1,12 +1,13 @@
 #include "tests/whole/Ledger.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace whole {
 namespace {
 
 using table_server::JsonView;
-using Request = test_support::TableServer::Request;
+using Request = test::TableServer::Request;
 
 constexpr int kFirstServerError = 500;
 

@@ -33,7 +33,7 @@ public:
     /// The player has gone, so nothing more may be sent for them.
     void allowNothing();
 
-    void enter(const test_support::TableServer::Request& request);
+    void enter(const test::TableServer::Request& request);
 
     const Account& account(int game) { return accounts_[game]; }
     /// True once for a round, when its finish is the last thing that has moved the wallet.
@@ -42,7 +42,7 @@ public:
     void changeWallet() { justFinished_ = 0; }
 
 private:
-    void enterMove(Move move, const test_support::TableServer::Request& request, bool isTaken);
+    void enterMove(Move move, const test::TableServer::Request& request, bool isTaken);
 
     Journal& journal_;
     std::map<int, Account> accounts_;

@@ -1,5 +1,7 @@
 #include "tests/whole/Mischief.h"
 
+#include <fmt/core.h>
+
 #include <string>
 #include <vector>
 
@@ -47,13 +49,13 @@ void tapBar(Visit& visit) {
 // The betting app
 
 void initAgain(Visit& visit) {
-    test_support::InitMessage message = visit.someInit();
+    test::InitMessage message = visit.someInit();
     if (const Table* table = tableOn(visit.look())) message.game = table->game;
     visit.init(message);
 }
 
 void initWebGame(Visit& visit) {
-    test_support::InitMessage message = visit.host.initMessage(visit.dice.pick(kWebGames));
+    test::InitMessage message = visit.host.initMessage(visit.dice.pick(kWebGames));
     message.sso = visit.sso;
     visit.init(message);
 }

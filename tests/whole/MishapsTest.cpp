@@ -8,9 +8,9 @@
 namespace whole {
 namespace {
 
-using test_support::BlackjackTable;
-using test_support::kRoulette;
-using test_support::RouletteTable;
+using test::BlackjackTable;
+using test::kRoulette;
+using test::RouletteTable;
 
 constexpr int kBlackjack = BlackjackTable::kBlackjack;
 constexpr int kSystemError = 1;
@@ -27,8 +27,8 @@ protected:
         host.wait(0.1);
     }
 
-    test_support::Host host;
-    test_support::TableServer& server = host.server();
+    test::Host host;
+    test::TableServer& server = host.server();
     BlackjackTable blackjack{host};
     RouletteTable roulette{host, kRoulette};
 };
@@ -138,12 +138,12 @@ TEST_F(Mishaps, AGameThatWasClosedOnItsWayToTheTableTakesTheNextInit) {
 }
 
 TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {
-    test_support::InitMessage init = host.initMessage(kRoulette);
-    init.offeredGames = {kRoulette, test_support::kEuroRoulette, kBlackjack};
+    test::InitMessage init = host.initMessage(kRoulette);
+    init.offeredGames = {kRoulette, test::kEuroRoulette, kBlackjack};
     host.open(init);
     host.tap("btn_slider_blackjack");
     host.wait(1);
-    const test_support::Screen bar = host.dump();
+    const test::Screen bar = host.dump();
     for (const char* button : {"btn_slider_euro_roulette", "btn_slider_roulette"}) {
         host.touchDown(bar[button].box.middle());
         host.touchUp(bar[button].box.middle());

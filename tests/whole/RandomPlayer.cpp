@@ -1,5 +1,6 @@
 #include "tests/whole/RandomPlayer.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace whole {
 namespace {
 
-using test_support::Screen;
+using test::Screen;
 using testing::Test;
 
 constexpr int kMostPranks = 24;

@@ -20,8 +20,8 @@ private:
     void loadTheDice();
     void finishARound();
     /// Runs until the table offers something and stands still, or for longer than any round takes.
-    test_support::Screen waitForRest();
-    bool isDeadEnd(const test_support::Screen& screen) const;
+    test::Screen waitForRest();
+    bool isDeadEnd(const test::Screen& screen) const;
     void pressWhatIsOffered(const std::vector<Control>& controls);
     void serveAsTheBettingApp();
 

@@ -2,6 +2,7 @@
 //
 //     PLAYER_SEED=7 PLAYER_ROUNDS=500 PLAYER_LAUNCHER=../../asan/bin/play build/release/bin/whole_tests
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>

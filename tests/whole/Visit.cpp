@@ -1,5 +1,7 @@
 #include "tests/whole/Visit.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace whole {
@@ -76,14 +78,14 @@ void Visit::tap(const Control& control, const std::vector<Control>& controls) {
     lift();
 }
 
-test_support::InitMessage Visit::someInit() {
-    test_support::InitMessage message = host.initMessage(dice.pick(tables()).game);
+test::InitMessage Visit::someInit() {
+    test::InitMessage message = host.initMessage(dice.pick(tables()).game);
     message.offeredGames.resize(tables().size());
     message.sso = sso;
     return message;
 }
 
-void Visit::init(const test_support::InitMessage& message) {
+void Visit::init(const test::InitMessage& message) {
     journal.note(fmt::format("  init {} as {}", message.game, message.sso));
     host.init(message);
     heard.needsInit = false;

@@ -33,7 +33,7 @@ public:
     void wait(double seconds);
     /// Takes in what it has told the server. Due before the next touch.
     void updateLedger();
-    test_support::Screen look() { return host.dump(); }
+    test::Screen look() { return host.dump(); }
 
     /// Lifts the finger, which may change what there is to press, and tells what there is.
     std::vector<Control> reach();
@@ -42,13 +42,13 @@ public:
     void lift();
     void tap(const Control& control, const std::vector<Control>& controls);
 
-    void init(const test_support::InitMessage& message);
+    void init(const test::InitMessage& message);
     /// For one of the four tables, with only those on offer.
-    test_support::InitMessage someInit();
+    test::InitMessage someInit();
     void restart();
     kivra::Size screenSize() const { return size_; }
 
-    test_support::Host host;
+    test::Host host;
     Dice dice;
     Journal journal;
     Ledger ledger{journal};

@@ -27,7 +27,7 @@ TEST(Country, NumbersAreThoseOfTheServersEdition) {
 }
 
 TEST(LanguageManager, GivesTextsWithTheirSizesAndNoneAfterAFailedLoad) {
-    test_support::TempFolder folder;
+    test::TempFolder folder;
     folder.write("en.json", R"({"DEAL": "Deal", "SPIN": ["Old", 12, "Spin", 18.5, null], "ODD": 5})");
     folder.write("de.json", R"({"DEAL": )");
     LanguageManager texts;
@@ -60,7 +60,7 @@ protected:
         return item ? item->text : "(none)";
     }
 
-    test_support::TempFolder folder;
+    test::TempFolder folder;
     LanguageLocalizator texts;
 };
 

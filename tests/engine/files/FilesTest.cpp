@@ -22,8 +22,8 @@ struct FilesTest : testing::Test {
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
-    test_support::TempFolder resources;
-    test_support::TempFolder elsewhere;
+    test::TempFolder resources;
+    test::TempFolder elsewhere;
 };
 
 TEST_F(FilesTest, SearchesThePathsInOrderAndTheResourceFolderLast) {

@@ -9,7 +9,7 @@ namespace kivra {
 namespace {
 
 TEST(FilesThreadTest, AnotherThreadReadsWhileTheSearchPathsChange) {
-    const test_support::TempFolder resources;
+    const test::TempFolder resources;
     resources.write("System/config.json", "{}");
     files::setResourceFolder(resources.path());
 

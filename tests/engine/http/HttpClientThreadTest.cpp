@@ -173,7 +173,7 @@ TEST_F(HttpClientThreadTest, ASlowTransferHoldsUpNoOtherAndEndsWithItsClient) {
 }
 
 TEST(HttpsThreadTest, AcceptsOnlyATrustedCertificateForTheRightHost) {
-    const test_support::TempFolder folder;
+    const test::TempFolder folder;
     const auto certificate = folder.path() + "certificate.pem", key = folder.path() + "key.pem";
     const auto make = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out " + certificate +
                       " -keyout " + key + " 2>/dev/null";

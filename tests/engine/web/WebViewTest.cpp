@@ -14,7 +14,7 @@
 namespace kivra::ui {
 namespace {
 
-using test_support::linkTo;
+using test::linkTo;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -58,7 +58,7 @@ protected:
         return stage.waitUntil([&] { return stage.pixel(point) == color; });
     }
 
-    test_support::WebSite site;
+    test::WebSite site;
     test::Stage stage;
     WebView* view = stage.add<WebView>();
     std::vector<std::string> asked;
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(WebViewTest, APageIsOnScreenWhenItHasFinishedAndFollowsTheViewsSize) {
-    EXPECT_THAT(test_support::browserProcesses(), IsEmpty());
+    EXPECT_THAT(test::browserProcesses(), IsEmpty());
     view->loadHTMLString("<body style='margin:0;background:blue'><div style='height:50vh;background:red'>",
                          "");
     EXPECT_THAT(settle(), ElementsAre("start", "finish"));
@@ -192,7 +192,7 @@ TEST_F(WebViewTest, OnlyTheProgramMayLoadAFile) {
 
 TEST_F(WebViewTest, APageWhoseProcessOrBrowserDiesFailsAndCanBeReloaded) {
     load(site.put("/", linkTo("/")));
-    for (const auto victims : {test_support::pageProcesses, test_support::browserProcesses}) {
+    for (const auto victims : {test::pageProcesses, test::browserProcesses}) {
         for (const pid_t process : victims()) kill(process, SIGKILL);
         ASSERT_TRUE(stage.waitUntil([&] { return events.size() >= 2; }));
         EXPECT_THAT(settle(), ElementsAre("fail", "finish"));
@@ -208,8 +208,8 @@ TEST_F(WebViewTest, APageThatHangsFails) {
 }
 
 TEST_F(WebViewTest, TheEnvironmentsProxyIsUsedButNotForLoopback) {
-    test_support::WebSite proxy;
-    const test_support::ScopedVariable variable("http_proxy", proxy.url(""));
+    test::WebSite proxy;
+    const test::ScopedVariable variable("http_proxy", proxy.url(""));
     EXPECT_THAT(load(site.put("/", "")), ElementsAre("start", "finish"));
     load("http://games.invalid/");
     EXPECT_THAT(proxy.requests(), ElementsAre("http://games.invalid/"));

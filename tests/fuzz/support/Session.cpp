@@ -70,7 +70,7 @@ void Session::play(const json::Value& steps) {
 void Session::perform(const std::string& name, const json::Value& argument) {
     if (name == "init") {
         const int game = json::as<int>(argument).value_or(0);
-        sendAsHost(test_support::InitMessage{.game = game, .gameBaseUrl = Operator::kBaseUrl}.json());
+        sendAsHost(test::InitMessage{.game = game, .gameBaseUrl = Operator::kBaseUrl}.json());
     } else if (name == "host") {
         sendAsHost(textOf(argument));
     } else if (name == "tap") {

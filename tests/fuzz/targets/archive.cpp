@@ -14,11 +14,11 @@ namespace {
 constexpr char kPlace[] = "packs/pack.zip";
 
 std::string archiveOf(const json::Value& input) {
-    test_support::Files entries;
+    test::Files entries;
     if (const json::Value* given = json::find(input, "entries")) {
         for (const auto& [name, content] : json::members(*given)) entries[textOf(name)] = textOf(content);
     }
-    std::string archive = test_support::zipOf(entries);
+    std::string archive = test::zipOf(entries);
     for (const json::Value& damage : json::elements(input, "damage")) {
         const std::string bytes = textOf(damage, "bytes");
         const std::size_t fromEnd = json::get<unsigned>(damage, "at").value_or(0) % (archive.size() + 1);

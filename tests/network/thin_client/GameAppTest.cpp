@@ -133,7 +133,7 @@ protected:
         return shown;
     }
 
-    test_support::TableServer server;
+    test::TableServer server;
     test::Stage stage;
     test::Framework framework;
     std::vector<BalanceStateChanged>& balances = framework.probe().record<BalanceStateChanged>();

@@ -3,7 +3,7 @@
 #include "engine/render/Image.h"
 #include "tests/support/Host.h"
 
-namespace test_support {
+namespace test {
 namespace {
 
 using testing::ElementsAre;
@@ -124,4 +124,4 @@ TEST(Options, WhatIsWrongIsSaidOnStandardError) {
 }
 
 }  // namespace
-}  // namespace test_support
+}  // namespace test
