@@ -21,7 +21,6 @@ constexpr std::int64_t kDeepPockets = 100'000'000;
 /// Time for a control to slide into place, or for chips to land.
 constexpr float kSettleSeconds = 1;
 constexpr float kClearingSeconds = 3;
-constexpr size_t kFramesASample = 4;
 constexpr int kMostGlances = 60;
 
 }  // namespace
@@ -82,12 +81,6 @@ void Player::clearTable() {
     wait(kClearingSeconds);
 }
 
-void Player::playBusyRound() {
-    prepareBusyRound();
-    playRound();
-    clearTable();
-}
-
 void Player::tap(const std::string& control) {
     const kivra::Node* node = stage_.find(control);
     if (!node) node = stage_.find(waitForAny({control}));
@@ -107,7 +100,7 @@ void Player::awaitAnswers() {
 
 void Player::runFrame() {
     awaitAnswers();
-    sampler_ && ++frames_ % kFramesASample == 0 ? sampler_() : stage_.runFrames();
+    runFrame_ ? runFrame_() : stage_.runFrames();
 }
 
 std::string Player::waitForAny(const Table::Controls& controls) {

@@ -23,8 +23,8 @@ public:
     ~Player();
 
     test::TableServer& server() { return server_; }
-    /// Frames are not drawn. This leaves every fourth to `runFrame`, which may; an empty one ends that.
-    void sampleFrames(std::function<void()> runFrame) { sampler_ = std::move(runFrame); }
+    /// Frames are not drawn. This leaves them to `runFrame`, which may; an empty one ends that.
+    void runFramesBy(std::function<void()> runFrame) { runFrame_ = std::move(runFrame); }
 
     /// Changes tables by the lobby's bar.
     void sitAt(const Table& table);
@@ -36,7 +36,6 @@ public:
     /// Takes the choices of a round that has begun, up to the result.
     void finishRound();
     void clearTable();
-    void playBusyRound();
 
     /// Waits for the control, presses it for a frame and lets go. No frame follows.
     void tap(const std::string& control);
@@ -52,8 +51,7 @@ private:
     test::TableServer server_;
     test::Stage stage_;
     const Table* table_ = &tables().front();
-    std::function<void()> sampler_;
-    size_t frames_ = 0;
+    std::function<void()> runFrame_;
 };
 
 }  // namespace bench

@@ -14,18 +14,25 @@ using bench::Table;
 
 constexpr double kMostTextureMegabytes = 64;
 
-const bench::Budget frames("frames", [](bench::Report& report) {
+/// The textures are the most that a frame of these rounds has held, glyphs included.
+const bench::Budget frames("frames and textures", [](bench::Report& report) {
     bench::Player player;
+    size_t mostBytes = 0;
     for (const Table& table : bench::tables()) {
         player.sitAt(table);
         player.prepareBusyRound();
         bench::FrameMeter meter;
-        player.sampleFrames([&] { meter.runFrame(); });
+        player.runFramesBy([&] {
+            meter.runFrame();
+            mostBytes = std::max(mostBytes, kivra::Texture::totalBytes());
+        });
         player.playRound();
-        player.sampleFrames({});
-        meter.report(report, fmt::format("{} in mid-{}", table.name, table.round));
+        player.runFramesBy({});
         player.clearTable();
+        meter.report(report, fmt::format("{} in mid-{}", table.name, table.round));
     }
+    report.limit("textures, all four tables loaded", static_cast<double>(mostBytes) / bench::kMegabyte,
+                 kMostTextureMegabytes, "MB");
 });
 
 /// Each table rests after a round of its own, with those before it paused behind it.
@@ -33,25 +40,11 @@ const bench::Budget rest("rest", [](bench::Report& report) {
     bench::Player player;
     for (const Table& table : bench::tables()) {
         player.sitAt(table);
-        player.playBusyRound();
+        player.prepareBusyRound();
+        player.playRound();
+        player.clearTable();
         bench::reportRest(report, table.name + " at rest");
     }
-});
-
-/// The most that is held at any time, glyphs included.
-const bench::Budget textures("textures", [](bench::Report& report) {
-    bench::Player player;
-    size_t mostBytes = 0;
-    player.sampleFrames([&] {
-        bench::drawFrame();
-        mostBytes = std::max(mostBytes, kivra::Texture::totalBytes());
-    });
-    for (const Table& table : bench::tables()) {
-        player.sitAt(table);
-        player.playBusyRound();
-    }
-    report.limit("textures, all four tables loaded", static_cast<double>(mostBytes) / bench::kMegabyte,
-                 kMostTextureMegabytes, "MB");
 });
 
 }  // namespace

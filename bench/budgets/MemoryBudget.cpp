@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "bench/Budget.h"
+#include "bench/Frames.h"
 #include "bench/Player.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -20,13 +22,19 @@ double residentMegabytes() {
     return resident * getpagesize() / bench::kMegabyte;
 }
 
+/// Off screen nothing else waits for a frame, and the driver would hold tens of megabytes of unfinished ones.
+void drawToTheEnd() {
+    bench::drawFrame();
+    bench::awaitDrawing(kivra::director().getView()->getRenderer().getHandle());
+}
+
 /// Drawing every frame would take hours, so a visit draws its last result.
 void visit(bench::Player& player, const bench::Table& table) {
     player.sitAt(table);
     for (int round = 1; round <= kRoundsAVisit; ++round) {
         player.placeOneBet();
         player.playRound();
-        if (round == kRoundsAVisit) kivra::director().drawIfChanged();
+        if (round == kRoundsAVisit) drawToTheEnd();
         player.clearTable();
     }
 }
