@@ -31,6 +31,7 @@ constexpr char kConfiguration[] = R"({
     {"Name": "Wheel", "Children": [{"App": "Wheel"}, {"App": "Bar"}]},
     {"Name": "Slow", "Children": [{"App": "Slow"}, {"App": "Bar"}]},
     {"Name": "Broken", "Children": [{"App": "Cards"}, {"App": "Broken"}, {"App": "Bar"}]},
+    {"Name": "Misnamed", "Children": [{"App": "Cards"}, {"App": "Nobody"}, {"App": "Bar"}]},
     {"Name": "Blind", "Children": [{"App": "Blind"}, {"App": "Bar"}]},
     {"Name": "Page", "Children": [{"App": "Page"}]},
     {"Name": "Faded", "Transition": {"Name": "CrossFade", "Duration": 0.5}},
@@ -133,6 +134,17 @@ TEST_F(ScenesTest, AnAppThatCannotStartCancelsTheSwitchAndClosesTheAppsMadeForIt
     EXPECT_FALSE(framework.find("Cards"));
     EXPECT_TRUE(stage.find("Main/Bar/BarView"));
     EXPECT_EQ(stage.countLogged("function:addAppInstance"), 1);
+}
+
+// A game that starts asks for its init, and the init would run the scene again, for ever.
+TEST_F(ScenesTest, ASceneThatNamesAnUnknownAppStartsNoneOfItsApps) {
+    auto& created = framework.probe().record<AppInstanceCreated>();
+    EXPECT_TRUE(core.runScene("Misnamed"));
+    stage.runFrames();
+
+    EXPECT_THAT(created, IsEmpty());
+    EXPECT_TRUE(stage.find("Main/Bar/BarView"));
+    EXPECT_EQ(stage.countLogged("function:canLaunchAll"), 1);
 }
 
 TEST_F(ScenesTest, ClosingAnAppThatASceneWaitsForCancelsTheSwitchSoThatItCanBeTriedAgain) {

@@ -59,6 +59,8 @@ private:
     void launchBinding(Entries apps, const std::string& sceneName);
     void launchBinding(AppBindingPtr binding);
     void initBinding(AppBinding& binding) const;
+    /// Whether every app that the binding would launch is configured and can be made.
+    bool canLaunchAll(const AppBinding& binding) const;
     void updateBinding(AppBindingPtr binding);
     void updatePendingBindings();
     AppState leastState(const AppBinding& binding) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contract/Assertion.h"
 #include "core/CoreImpl.h"
 #include "core/apps/AppManager.h"
 
@@ -78,6 +79,9 @@ void AppManager::launchBinding(Entries apps, const std::string& sceneName) {
 void AppManager::launchBinding(AppBindingPtr binding) {
     initBinding(*binding);
     bindings_.addBindingToPending(binding);
+    // Its neighbours would start and stop for nothing, and a game that starts asks the host for an init,
+    // which would run the same scene again.
+    if (!canLaunchAll(*binding)) return cancelBinding(binding);
     for (const AppLaunchData& entry : binding->appsToLaunch) {
         if (!launchApp(entry.appName, entry.properties, binding->sceneName, entry.layoutName)) {
             return cancelBinding(binding);
@@ -92,6 +96,16 @@ void AppManager::initBinding(AppBinding& binding) const {
     std::erase_if(binding.appsToLaunch, [this](const AppLaunchData& entry) {
         return framework_.getAppNode(entry.appName) != nullptr;
     });
+}
+
+bool AppManager::canLaunchAll(const AppBinding& binding) const {
+    for (const AppLaunchData& entry : binding.appsToLaunch) {
+        const AppCfg* app = framework_.config().getAppConfig(entry.appName);
+        if (!common::verify(app)) return false;
+        if (app->type == AppType::Service) continue;
+        if (!framework_.appFactory().isRegistered(app->launchName) || binding.sceneName.empty()) return false;
+    }
+    return true;
 }
 
 void AppManager::updateBinding(AppBindingPtr binding) {
