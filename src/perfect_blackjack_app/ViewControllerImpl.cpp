@@ -40,6 +40,13 @@ HandValueType ViewControllerImpl::getHandValueType(const SideStake& result) {
 
 // Betting
 
+bool ViewControllerImpl::createChips() {
+    if (!Base::createChips()) return false;
+    sideChips().setChips(0, ChipPos::PlayersPair);
+    sideChips().setChips(0, ChipPos::DealersPair);
+    return true;
+}
+
 bj_app::DealWidget* ViewControllerImpl::createDealWidget() {
     return kivra::create<DealWidget>(*this);
 }

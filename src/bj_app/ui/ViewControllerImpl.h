@@ -101,6 +101,8 @@ protected:
     /// A split makes two hands; any more that a server sends are not shown.
     static constexpr int kMostHands = 2;
 
+    /// The chips of each hand, in the chip layer.
+    virtual bool createChips();
     virtual DealWidget* createDealWidget();
     virtual bool CanRebet() const;
     virtual bool Can2xBet() const;
@@ -131,7 +133,6 @@ private:
     // The scene
     bool createTable();
     bool createWidgets();
-    bool createChips();
     template <class T>
     T* addToTable(T* node, int z, kivra::Vec2 position);
     CardsAnimationNode* addPlayerRow(CardsAnimationNode* row, kivra::Vec2 position);
