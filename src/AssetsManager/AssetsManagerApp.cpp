@@ -7,9 +7,14 @@
 
 namespace assets_manager {
 
+AssetsManagerApp::~AssetsManagerApp() {
+    if (CoreContainer::getCore() == core_) CoreContainer::setCore(nullptr);
+}
+
 bool AssetsManagerApp::init(core::ICore* core, core::AppConfig&) {
     if (!core) return false;
     core_ = core;
+    CoreContainer::setCore(core);
     subscriptions_.add(*core, this, &AssetsManagerApp::onAssetsUpdateRequest);
     subscriptions_.add(*core, this, &AssetsManagerApp::onAssetsChangeUpdatePriority);
     return true;

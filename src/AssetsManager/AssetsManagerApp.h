@@ -4,18 +4,25 @@
 #include <vector>
 
 #include "common/queues/AsyncQueue.h"
+#include "contract/CoreContainer.h"
 #include "contract/IApp.h"
 #include "contract/ICore.h"
 #include "contract/UpdateMessages.h"
 
 namespace assets_manager {
 
+class AssetsManagerApp;
 class AssetsManagerHandler;
+
+/// The update service's handle.
+using CoreContainer = core::BasicCoreContainer<AssetsManagerApp>;
 
 /// The update service, "core.AssetsManager". It runs one request at a time, the one of the highest priority;
 /// a request that is overtaken pauses until its turn comes again.
 class AssetsManagerApp final : public core::ServiceApp {
 public:
+    ~AssetsManagerApp() override;
+
     bool init(core::ICore* core, core::AppConfig& config) override;
 
     /// A request that came from no app is carried out in silence.

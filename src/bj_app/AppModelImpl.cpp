@@ -25,6 +25,12 @@ AppModelImpl::AppModelImpl(BjApp& app, IDataSourceProvider& network)
     network_.registerClient(this);
 }
 
+void AppModelImpl::uninitialize() {
+    controller_ = nullptr;
+    view_ = nullptr;
+    setSportProvider(nullptr);
+}
+
 bool AppModelImpl::initUI(IGameControllerModel& controller, ViewControllerImpl& view,
                           const core::AppViewConfig& viewConfig) {
     controller_ = &controller;
@@ -84,8 +90,8 @@ void AppModelImpl::onJoin(const JoinResponse& answer) {
     // A restored round reports the balance itself, once it has been shown.
     if (!answer.hasDisconnectionData()) OnGameStateHandled(EState::Joined);
 
-    updateGameAppState(round_.inGame ? EGameAppState::RoundInProgress : EGameAppState::Idle);
-    if (isFirstJoin() && !round_.inGame) controller_->enableGameSessionInfo(true);
+    updateGameAppState(inGame_ ? EGameAppState::RoundInProgress : EGameAppState::Idle);
+    if (isFirstJoin() && !inGame_) controller_->enableGameSessionInfo(true);
     reloginAttempted_ = false;
     endJoin();
 }
@@ -129,7 +135,7 @@ void AppModelImpl::onRoundStep(const StateResponse& answer) {
 
 void AppModelImpl::onFinishRound(const FinishRoundResponse& answer) {
     // The table has been cleared since the request left, and what lies there now belongs to the next round.
-    if (!round_.inGame || !round_.gameFinished) return reportEndRound();
+    if (!inGame_ || !gameFinished_) return reportEndRound();
 
     updateGameAppState(EGameAppState::Idle);
     updateBalance(answer);

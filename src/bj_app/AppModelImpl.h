@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bj_app/LanguageManager.h"
-#include "bj_app/game/RoundRecord.h"
+#include "bj_app/game/Hands.h"
 #include "bj_app/protocol/IDataSource.h"
 #include "network/thin_client/protocol/Login.h"
 #include "slidergame_app/table/GameLimits.h"
@@ -43,6 +43,7 @@ class AppModelImpl : public slidergame_app::TableModel,
                      public IModelGameController {
 public:
     AppModelImpl(BjApp& app, IDataSourceProvider& network);
+    ~AppModelImpl() override { uninitialize(); }
 
     /// Loads the texts and builds the scene; false when that fails. Neither controller is owned, and nothing
     /// else may be called before.
@@ -79,19 +80,54 @@ public:
     bool isUIEnabled() const override;
     void enableUI(bool enable) override;
 
-    RoundRecord& round() { return round_; }
-    Money getTotalBet() const override { return round_.getTotalBet(); }
-    Money getDealStake() const { return round_.dealStake; }
-    Money getTotalPayout() const { return round_.totalPayout; }
-    Money getSideStakesPayout() const { return round_.sideStakesPayout; }
-    const std::vector<GameHand>& getHands() const { return round_.hands; }
+    /// What the lobby bar shows: everything at stake in the round, or else what waits to be dealt.
+    Money getTotalBet() const override {
+        return totalStake_ != 0 ? totalStake_ : dealStake_ + dealersPairStake_ + playersPairStake_;
+    }
+
+    // What is bet and what lies on the table, besides the balance and the round's ids of the base. The
+    // game controller writes it from the server's states, the betting panel adds chips to it, and the view
+    // reads it.
+
+    Money getDealStake() const { return dealStake_; }
+    void setDealStake(Money stake) { dealStake_ = stake; }
+    Money getPlayersPairStake() const { return playersPairStake_; }
+    void setPlayersPairStake(Money stake) { playersPairStake_ = stake; }
+    Money getDealersPairStake() const { return dealersPairStake_; }
+    void setDealersPairStake(Money stake) { dealersPairStake_ = stake; }
+    Money getTotalStake() const { return totalStake_; }
+    void setTotalStake(Money stake) { totalStake_ = stake; }
+    /// Of the hands, without the side bets.
+    Money getTotalPayout() const { return totalPayout_; }
+    void setTotalPayout(Money payout) { totalPayout_ = payout; }
+    Money getPlayersPairPayout() const { return playersPairPayout_; }
+    void setPlayersPairPayout(Money payout) { playersPairPayout_ = payout; }
+    Money getDealersPairPayout() const { return dealersPairPayout_; }
+    void setDealersPairPayout(Money payout) { dealersPairPayout_ = payout; }
+    Money getSideStakesPayout() const { return sideStakesPayout_; }
+    void setSideStakesPayout(Money payout) { sideStakesPayout_ = payout; }
+    Money getTotalWinAmount() const { return totalWinAmount_; }
+    void setTotalWinAmount(Money amount) { totalWinAmount_ = amount; }
+    bool isInGame() const { return inGame_; }
+    void setInGame(bool inGame) { inGame_ = inGame; }
+    bool isGameFinished() const { return gameFinished_; }
+    void setGameFinished(bool finished) { gameFinished_ = finished; }
+    const std::vector<GameHand>& getHands() const { return hands_; }
+    void setHands(std::vector<GameHand> hands) { hands_ = std::move(hands); }
+    const DealerHand& getDealerHand() const { return dealerHand_; }
+    void setDealerHand(DealerHand hand) { dealerHand_ = std::move(hand); }
     const GameLimits& getLimits() const { return limits_; }
     void setLimits(GameLimits limits) { limits_ = std::move(limits); }
+
     const GameLogic& getGameLogic() const { return gameLogic_; }
     const LanguageManager& texts() const { return texts_; }
     const thin_client::LoginData& getLoginData() const;
 
 private:
+    /// Forgets the controllers and the host client, which may have gone already. The base then takes the
+    /// model off the network.
+    void uninitialize();
+
     void resetGame() override;
     void showCachedTable() override;
     void provideNewGame() override;
@@ -107,7 +143,21 @@ private:
     IGameControllerModel* controller_ = nullptr;
     ViewControllerImpl* view_ = nullptr;
     LanguageManager texts_;
-    RoundRecord round_;
+
+    // The stakes outlast their round, for a rebet.
+    Money dealStake_ = 0;
+    Money playersPairStake_ = 0;
+    Money dealersPairStake_ = 0;
+    Money totalStake_ = 0;
+    Money totalPayout_ = 0;
+    Money playersPairPayout_ = 0;
+    Money dealersPairPayout_ = 0;
+    Money sideStakesPayout_ = 0;
+    Money totalWinAmount_ = 0;
+    bool inGame_ = false;
+    bool gameFinished_ = true;
+    std::vector<GameHand> hands_;
+    DealerHand dealerHand_;
     GameLimits limits_;
     GameLogic gameLogic_;
     bool reloginAttempted_ = false;

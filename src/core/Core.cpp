@@ -2,10 +2,26 @@
 
 #include "contract/Assertion.h"
 #include "contract/FrameworkMessages.h"
+#include "core/CoreApplication.h"
 #include "core/CoreImpl.h"
 #include "engine/app/Director.h"
+#include "engine/app/Runtime.h"
 
 namespace core {
+namespace {
+
+/// What the framework needs before it can start: the apps that it may launch, and what to launch.
+CoreImpl& prepare(const AppRegistry& registry, const std::string& configuration,
+                  std::shared_ptr<IControllerFactory> controllerFactory) {
+    CoreImpl& framework = CoreImpl::instance();
+    framework.controllers().setFactory(std::move(controllerFactory));
+    for (const AppRegInfo& app : registry)
+        framework.appFactory().registerApp(app.name, app.type, app.factory);
+    framework.setStartupConfig(configuration);
+    return framework;
+}
+
+}  // namespace
 
 using common::verify;
 
@@ -14,15 +30,24 @@ bool initCore(const AppRegistry& registry, const std::string& configuration,
     if (!verify(!configuration.empty())) return false;
     if (!verify(kivra::director().getView())) return false;
 
-    CoreImpl& framework = CoreImpl::instance();
-    framework.controllers().setFactory(std::move(controllerFactory));
-    for (const AppRegInfo& app : registry)
-        framework.appFactory().registerApp(app.name, app.type, app.factory);
-    framework.setStartupConfig(configuration);
+    CoreImpl& framework = prepare(registry, configuration, std::move(controllerFactory));
     if (!framework.init()) return false;
 
     if (!verify(framework.getScene())) return false;
     kivra::director().runScene(framework.getScene());
+    return true;
+}
+
+bool initCore(kivra::Size screenSize, std::function<void()> onLaunched, const AppRegistry& registry,
+              const std::string& configuration, std::shared_ptr<IControllerFactory> controllerFactory) {
+    if (!verify(!configuration.empty())) return false;
+
+    prepare(registry, configuration, std::move(controllerFactory));
+    auto application = std::make_unique<CoreApplication>(screenSize, std::move(onLaunched));
+    const kivra::ViewOptions view = application->getViewOptions();
+    const std::unique_ptr<kivra::Runtime> runtime = kivra::Runtime::start(std::move(application), view);
+    if (!runtime) return false;
+    runtime->run();
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "contract/AppTypes.h"
 #include "core/apps/AppRegInfo.h"
+#include "engine/base/Geometry.h"
 
 namespace core {
 
@@ -18,6 +20,12 @@ struct IData;
 /// director. False when the text is empty, the director has no view or the configuration has no main scene.
 bool initCore(const AppRegistry& registry, const std::string& configuration,
               std::shared_ptr<IControllerFactory> controllerFactory);
+/// For a program without an application object of its own: runs the engine under the framework's
+/// (CoreApplication), in a view of `screenSize` (the usual size when zero), until the view closes or the
+/// director ends. `onLaunched` runs once the framework is up. False when the text is empty or the framework
+/// could not be launched; the library's own start-up uses the other form.
+bool initCore(kivra::Size screenSize, std::function<void()> onLaunched, const AppRegistry& registry,
+              const std::string& configuration, std::shared_ptr<IControllerFactory> controllerFactory);
 /// Deletes every app and the framework.
 void uninitCore();
 bool isCoreInitialized();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
-#include "engine/events/EventDispatcher.h"
 
 namespace euro_roulette_app {
 namespace {
@@ -39,7 +38,13 @@ void NodeMagnifier::deactivateZoomIn() {
     if (zoomed_) zoomOut();
 }
 
+void NodeMagnifier::clear() {
+    releaseTouchListener();
+    deactivateZoomIn();
+}
+
 void NodeMagnifier::reset() {
+    releaseTouchListener();
     stopDelayBeforeScaleTimer();
     stopAllNodeActions();
     resetZoom();

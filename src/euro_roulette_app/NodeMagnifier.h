@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/queues/CasinoTimer.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace euro_roulette_app {
@@ -22,7 +23,8 @@ public:
 
     /// Zooms out, or keeps a zoom from starting.
     void deactivateZoomIn();
-    void clear() { deactivateZoomIn(); }
+    /// These two also end every listener that the node was given.
+    void clear();
     /// Puts the node back at once, without an event.
     void reset();
     bool isCurrentlyZoomed() const { return zoomed_; }
@@ -34,6 +36,7 @@ private:
     void zoomIn();
     void zoomOut();
     void resetZoom();
+    void releaseTouchListener() { kivra::events().forget(node_); }
     void stopAllNodeActions() { node_.stopAllActions(); }
     static void notify(const char* event);
     void moveVisibleArea(kivra::Vec2 location);

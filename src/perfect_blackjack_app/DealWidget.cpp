@@ -1,5 +1,6 @@
 #include "perfect_blackjack_app/DealWidget.h"
 
+#include "bj_app/AppModelImpl.h"
 #include "perfect_blackjack_app/ViewControllerImpl.h"
 
 namespace perfect_blackjack_app {
@@ -56,7 +57,7 @@ void DealWidget::resetDealState() {
 }
 
 void DealWidget::onChipRemoved() {
-    if (table_.round().getTotalBet() == 0) setEnableDeal(false, true);
+    if (table_.model().getTotalBet() == 0) setEnableDeal(false, true);
     nameEmptySpots();
 }
 
@@ -70,8 +71,8 @@ void DealWidget::nameEmptySpots() {
     const auto colorFor = [](bj_app::Money stake) {
         return stake == 0 ? kSpotTextColor : kivra::kTransparent;
     };
-    playersSpot_->setTitleColor(colorFor(table_.round().playersPairStake));
-    dealersSpot_->setTitleColor(colorFor(table_.round().dealersPairStake));
+    playersSpot_->setTitleColor(colorFor(table_.model().getPlayersPairStake()));
+    dealersSpot_->setTitleColor(colorFor(table_.model().getDealersPairStake()));
 }
 
 void DealWidget::reset() {

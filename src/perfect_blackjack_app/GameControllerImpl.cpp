@@ -31,14 +31,14 @@ void GameControllerImpl::Reset() {
 bool GameControllerImpl::OnDeal() {
     dealersPairSettled_ = false;
     bj_app::SideStakes& sent = dealStake().getSideStakes();
-    sent.dealersPair = toWireAmount(model().round().dealersPairStake);
-    sent.playersPair = toWireAmount(model().round().playersPairStake);
+    sent.dealersPair = toWireAmount(model().getDealersPairStake());
+    sent.playersPair = toWireAmount(model().getPlayersPairStake());
     return Base::OnDeal();
 }
 
 bool GameControllerImpl::On2xbet() {
-    model().round().dealersPairStake *= 2;
-    model().round().playersPairStake *= 2;
+    model().setDealersPairStake(model().getDealersPairStake() * 2);
+    model().setPlayersPairStake(model().getPlayersPairStake() * 2);
     return Base::On2xbet();
 }
 
@@ -48,28 +48,28 @@ void GameControllerImpl::OnNewStake() {
 }
 
 void GameControllerImpl::forgetSideStakes() {
-    model().round().dealersPairStake = model().round().playersPairStake = 0;
+    model().setDealersPairStake(0);
+    model().setPlayersPairStake(0);
     sideStakes_ = {};
     dealersPairSettled_ = false;
 }
 
 void GameControllerImpl::updateSideStakes(const bj_app::HandState& hand) {
     sideStakes_ = hand.sideStakes;
-    model().round().dealersPairStake = std::max(sideStakes_.dealersResult.amount, 0);
-    model().round().playersPairStake = std::max(sideStakes_.playersResult.amount, 0);
+    model().setDealersPairStake(std::max(sideStakes_.dealersResult.amount, 0));
+    model().setPlayersPairStake(std::max(sideStakes_.playersResult.amount, 0));
 }
 
 void GameControllerImpl::updateModel() {
-    bj_app::RoundRecord& round = model().round();
-    round.dealersPairPayout = sideStakes_.dealersResult.payout;
-    round.playersPairPayout = sideStakes_.playersResult.payout;
-    round.sideStakesPayout = round.dealersPairPayout + round.playersPairPayout;
+    model().setDealersPairPayout(sideStakes_.dealersResult.payout);
+    model().setPlayersPairPayout(sideStakes_.playersResult.payout);
+    model().setSideStakesPayout(model().getDealersPairPayout() + model().getPlayersPairPayout());
     Base::updateModel();
 }
 
 void GameControllerImpl::updatePlayerHandValue() {
     // The plate keeps the name of a pair that has won.
-    if (model().round().playersPairPayout <= 0) Base::updatePlayerHandValue();
+    if (model().getPlayersPairPayout() <= 0) Base::updatePlayerHandValue();
 }
 
 void GameControllerImpl::handleSideStakes(const bj_app::GameState& state) {

@@ -40,18 +40,25 @@ HandValueType ViewControllerImpl::getHandValueType(const SideStake& result) {
 
 // Betting
 
+bool ViewControllerImpl::createChips() {
+    if (!Base::createChips()) return false;
+    sideChips().setChips(0, ChipPos::PlayersPair);
+    sideChips().setChips(0, ChipPos::DealersPair);
+    return true;
+}
+
 bj_app::DealWidget* ViewControllerImpl::createDealWidget() {
     return kivra::create<DealWidget>(*this);
 }
 
 bool ViewControllerImpl::Deal_AddPlayersSideChip(int value, ChipButton chip) {
-    if (!isWithinSideLimit(round().playersPairStake + value)) return false;
+    if (!isWithinSideLimit(model().getPlayersPairStake() + value)) return false;
     placeChip(value, chip, ChipPos::PlayersPair);
     return true;
 }
 
 bool ViewControllerImpl::Deal_AddDealersSideChip(int value, ChipButton chip) {
-    if (!isWithinSideLimit(round().dealersPairStake + value)) return false;
+    if (!isWithinSideLimit(model().getDealersPairStake() + value)) return false;
     placeChip(value, chip, ChipPos::DealersPair);
     return true;
 }
@@ -77,7 +84,7 @@ bool ViewControllerImpl::Can2xBet() const {
 }
 
 bool ViewControllerImpl::areSideStakesWithinLimit(int factor) const {
-    return isWithinSideLimit(factor * std::max(round().playersPairStake, round().dealersPairStake));
+    return isWithinSideLimit(factor * std::max(model().getPlayersPairStake(), model().getDealersPairStake()));
 }
 
 bool ViewControllerImpl::isWithinSideLimit(Money stake) const {
@@ -93,10 +100,10 @@ void ViewControllerImpl::setStartChips(int index, const GameHand& hand, const bj
     if (index > 0) return;
 
     // By the time of a split the player's pair has been settled.
-    const bool isSplit = round().hands.size() > 1;
+    const bool isSplit = model().getHands().size() > 1;
     setSplitOffsets(isSplit);
     sideChips().placeChips(hand.dealersPair, ChipPos::DealersPair);
-    sideChips().placeChips(isSplit && data.restored ? round().playersPairPayout : hand.playersPair,
+    sideChips().placeChips(isSplit && data.restored ? model().getPlayersPairPayout() : hand.playersPair,
                            ChipPos::PlayersPair);
 
     if (fliesIn && hand.playersPair > 0)
@@ -132,11 +139,11 @@ void ViewControllerImpl::setSplitOffsets(bool isSplit) {
 // The plate of a pair that has won is kept for its name.
 
 void ViewControllerImpl::showPlayerHandValue(const HandValue& value) {
-    if (round().playersPairPayout <= 0) Base::showPlayerHandValue(value);
+    if (model().getPlayersPairPayout() <= 0) Base::showPlayerHandValue(value);
 }
 
 void ViewControllerImpl::showDealerHandValue() {
-    if (round().dealersPairPayout <= 0) Base::showDealerHandValue();
+    if (model().getDealersPairPayout() <= 0) Base::showDealerHandValue();
 }
 
 // The settlement
@@ -164,18 +171,18 @@ void ViewControllerImpl::MoveDealersSideStake(const SideStake& result) {
             sideChips().addChips(winnings, ChipAction::DealerWhenAside, ChipPos::DealersPair);
         }
     });
-    showHandValueWithDelay(round().dealerHand.value);
+    showHandValueWithDelay(model().getDealerHand().value);
 }
 
 void ViewControllerImpl::UpdatePlayerHandValue(const SideStake& result) {
-    if (round().hands.empty()) return;
-    HandValue value = round().hands.front().value;
+    if (model().getHands().empty()) return;
+    HandValue value = model().getHands().front().value;
     value.type = getHandValueType(result);
     Base::showPlayerHandValue(value);
 }
 
 void ViewControllerImpl::UpdateDealersHandValue(const SideStake& result) {
-    HandValue value = round().dealerHand.value;
+    HandValue value = model().getDealerHand().value;
     value.type = getHandValueType(result);
     PushToQueue([this, value] { dealerRow().showHandValue(value, true); });
 }

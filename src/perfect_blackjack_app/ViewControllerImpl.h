@@ -24,6 +24,8 @@ public:
     void Deal_ClearChips(ChipButton chip);
 
 protected:
+    /// Also the pair bets' stacks.
+    bool createChips() override;
     bj_app::DealWidget* createDealWidget() override;
     bool CanRebet() const override;
     bool Can2xBet() const override;

@@ -28,10 +28,6 @@ void start(const core::AppRegistry& registry) {
 
 }  // namespace
 
-kivra::GLContextAttributes AppDelegate::getGLContextAttributes() const {
-    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
-}
-
 bool AppDelegate::applicationDidFinishLaunching() {
     common::Utils::patchKivra_3_6_FileHandling();
     kivra::Director& director = kivra::director();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CoreApplication.h"
 #include "core/apps/AppRegInfo.h"
 #include "engine/app/Application.h"
 
@@ -13,7 +14,7 @@ class AppDelegate final : public kivra::Application {
 public:
     explicit AppDelegate(core::AppRegistry registry) : registry_(std::move(registry)) {}
 
-    kivra::GLContextAttributes getGLContextAttributes() const override;
+    kivra::GLContextAttributes getGLContextAttributes() const override { return core::kGLContextAttributes; }
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -41,7 +41,12 @@ View::~View() {
 }
 
 core::ICore& View::getCore() const {
-    return model_.getCore();
+    return model_->getCore();
+}
+
+void View::setModel(Model& model) {
+    model_ = &model;
+    if (panel_) panel_->setModel(model_);
 }
 
 // Building
@@ -64,14 +69,14 @@ void View::init(const common::IResourceLoader& loader, const core::AppConfig& co
 
     keys_ = kivra::events().onKey(root_.get(), [this](kivra::KeyEvent& key) { onKey(key); });
     viewParams_ = getCore().subscribe(this, &View::onViewParamsChanged);
-    model_.onViewInitialized();
+    model_->onViewInitialized();
     updateView(config.viewConfig);
 }
 
 void View::purge() {
     createWebViewWidget();
-    model_.onViewInitialized();
-    updateView(model_.getViewConfig());
+    model_->onViewInitialized();
+    updateView(model_->getViewConfig());
 }
 
 kivra::ui::ImageView* View::addPicture(const char* name, const std::string& file) {
@@ -86,8 +91,8 @@ void View::addPanel(const common::IResourceLoader& loader) {
     panel_ = Panel::create(loader);
     if (!panel_) return;
     panel_->setAnchorPoint(kivra::kAnchorBottomLeft);
-    panel_->setModel(&model_);
     root_->addChild(panel_);
+    setModel(*model_);
 }
 
 void View::createWebViewWidget() {
@@ -98,6 +103,8 @@ void View::createWebViewWidget() {
     widget_->setMaxRetries(kMaxRetries);
     root_->addChild(widget_);
     state_ = ViewState::None;
+    pageVisible_ = false;
+    updateVisibility();
 
     const auto on = [this](auto& signal, auto handler) { slots_.push_back(signal.connect(handler)); };
     on(widget_->shouldStartSignal, [this](const auto& url) { return onWebViewShouldStartLoading(url); });
@@ -110,7 +117,7 @@ void View::createWebViewWidget() {
 // Layout
 
 void View::setShowPanel(bool show) {
-    if (std::exchange(showPanel_, show) != show) updateView(model_.getViewConfig());
+    if (std::exchange(showPanel_, show) != show) updateView(model_->getViewConfig());
 }
 
 int View::getPanelHeight(const core::AppViewConfig& config) {
@@ -146,7 +153,7 @@ void View::scaleSpinner(Size view) {
 
 void View::onViewParamsChanged(const slider_lobby::ViewParams& params) {
     scoreHeight_ = static_cast<float>(params.getScoreHeight());
-    updateView(model_.getViewConfig());
+    updateView(model_->getViewConfig());
 }
 
 // The page
@@ -156,7 +163,7 @@ void View::loadURL(const std::string& url) {
     switch (common::UrlProcessor::GetInstance()->getUrlLoadingScreenVisibility(url)) {
         case Hidden: noSpinnerForUrl_ = true; break;
         case Visible: noSpinnerForUrl_ = false; break;
-        case Default: noSpinnerForUrl_ = !model_.isShowWebPagesLoading(); break;
+        case Default: noSpinnerForUrl_ = !model_->isShowWebPagesLoading(); break;
     }
     setLoadingState(true);
     widget_->loadURL(url);
@@ -179,31 +186,31 @@ void View::onAppActiveStateChanged(bool active) {
 
 void View::onKey(kivra::KeyEvent& key) {
     if (key.code != kivra::KeyCode::Back || !root_->isVisible()) return;
-    model_.handleBackKey();
+    model_->handleBackKey();
     key.stopPropagation();
 }
 
 bool View::onWebViewShouldStartLoading(const std::string& url) {
-    return model_.onShouldStartLoading(url);
+    return model_->onShouldStartLoading(url);
 }
 
 void View::onWebViewDidStartLoading(const std::string& url) {
-    model_.onStartLoading();
+    model_->onStartLoading();
     if (url != "about:blank") setLoadingState(true);
 }
 
 void View::onWebViewDidCancelLoading() {
-    if (model_.onCancelLoading()) setLoadingState(false);
+    if (model_->onCancelLoading()) setLoadingState(false);
 }
 
 void View::onWebViewDidFinishLoading(const std::string& url) {
-    widget_->evaluateJS(scripts::bridge(model_.getWebFilters()));
-    if (model_.onFinishLoading(url)) setLoadingState(false);
-    model_.closeKeyboard();
+    widget_->evaluateJS(scripts::bridge(model_->getWebFilters()));
+    if (model_->onFinishLoading(url)) setLoadingState(false);
+    model_->closeKeyboard();
 }
 
 void View::onWebViewDidFailLoading(const std::string& url) {
-    model_.onFailLoading(url);
+    model_->onFailLoading(url);
 }
 
 // The spinner or the page
@@ -231,8 +238,12 @@ void View::setState(ViewState state, bool force) {
 
 bool View::wantsSpinner() const {
     using enum common::GameSpinnerType;
-    const common::GameSpinnerType type = model_.getGameSpinnerType();
+    const common::GameSpinnerType type = model_->getGameSpinnerType();
     return !noSpinnerForUrl_ && type != Never && !(type == FirstLoad && spinnerShownOnce_);
+}
+
+void View::setWebViewVisible(bool visible) {
+    if (std::exchange(pageVisible_, visible) != visible) updateVisibility();
 }
 
 void View::setLoadingVisible(bool visible) {

@@ -18,7 +18,7 @@ class Model;
 /// below. It tells the model how each load goes, and puts the bridge into every page.
 class View {
 public:
-    explicit View(Model& model) : model_(model) {}
+    explicit View(Model& model) { setModel(model); }
     View(const View&) = delete;
     ~View();
 
@@ -26,6 +26,8 @@ public:
     void init(const common::IResourceLoader& loader, const core::AppConfig& config, bool showPanel);
     kivra::Node* getView() const { return root_; }
     core::ICore& getCore() const;
+    /// Also the panel's, when there is one.
+    void setModel(Model& model);
     /// Replaces the page, and with it the history.
     void purge();
 
@@ -66,10 +68,12 @@ private:
     void setState(ViewState state, bool force);
     bool wantsSpinner() const;
     void setLoadingVisible(bool visible);
-    void setWebViewVisible(bool visible) { widget_->setVisible(visible); }
+    void setWebViewVisible(bool visible);
+    /// The page shows exactly when it is meant to.
+    void updateVisibility() { widget_->setVisible(pageVisible_); }
     void showSpinner(ViewState state);
 
-    Model& model_;
+    Model* model_ = nullptr;  // set by the constructor
     kivra::Ptr<kivra::Node> root_;
     // Children of the root. The background and the panel may be missing.
     kivra::ui::ImageView* spinner_ = nullptr;
@@ -77,6 +81,7 @@ private:
     Panel* panel_ = nullptr;
     common::ui::IWebViewWidget* widget_ = nullptr;
 
+    bool pageVisible_ = false;
     bool showPanel_ = false;
     /// What covers the top of the view: the bar in design points, the host's score board in points.
     float barHeight_ = 0;

@@ -123,6 +123,7 @@ TEST_F(Loading, TheSpinnerFollowsItsTypeAndTheUrlsOwnSetting) {
         core().publish<LoadUrlRequest>(site.put(path, ""));
         stage.runFrames(2);
         const bool spins = stage.find("spinner");
+        EXPECT_NE(stage.find("WebView/page") != nullptr, spins) << path << ": the page or the spinner";
         site.release(path);
         settle();
         EXPECT_TRUE(showsPage());

@@ -48,7 +48,7 @@ void GameControllerImpl::onGameStateChanged(const std::string& providerGameId, c
 
     if (!state.hands().empty()) {
         showRound(state);
-    } else if (!model_.round().inGame) {
+    } else if (!model_.isInGame()) {
         handleNoGameState(false);
     }
     handleSideStakes(state);
@@ -74,29 +74,33 @@ void GameControllerImpl::showRound(const GameState& state) {
 }
 
 void GameControllerImpl::recordRound(const GameState& state, bool isFinished) {
-    RoundRecord& round = model_.round();
-    round.inGame = true;
-    round.gameFinished = isFinished;
+    model_.setInGame(true);
+    model_.setGameFinished(isFinished);
     finishRequested_ = false;
     updateSideStakes(state.hands().front());
-    round.dealerHand = makeDealerHandForModel(state.dealer);
-    round.hands = makeHandsForModel(state, isFinished);
+    model_.setDealerHand(makeDealerHandForModel(state.dealer));
+    model_.setHands(makeHandsForModel(state, isFinished));
     updateModel();
 }
 
 void GameControllerImpl::updateModel() {
-    RoundRecord& round = model_.round();
-    round.totalStake = round.totalPayout = round.totalWinAmount = 0;
-    for (const GameHand& hand : round.hands) {
-        round.totalStake += hand.stake + hand.insurance + hand.dealersPair + hand.playersPair;
-        round.totalPayout += hand.payout;
-        round.totalWinAmount += hand.payout - hand.stake - hand.insurance;
+    Money totalStake = 0;
+    Money totalPayout = 0;
+    Money totalWinAmount = 0;
+    const std::vector<GameHand>& hands = model_.getHands();
+    for (const GameHand& hand : hands) {
+        totalStake += hand.stake + hand.insurance + hand.dealersPair + hand.playersPair;
+        totalPayout += hand.payout;
+        totalWinAmount += hand.payout - hand.stake - hand.insurance;
     }
+    model_.setTotalStake(totalStake);
+    model_.setTotalPayout(totalPayout);
+    model_.setTotalWinAmount(totalWinAmount);
     if (dealStake_.amount == 0) {
-        const auto smallest = std::ranges::min_element(round.hands, {}, &GameHand::stake);
+        const auto smallest = std::ranges::min_element(hands, {}, &GameHand::stake);
         dealStake_.amount = slidergame_app::toWireAmount(smallest->stake);
     }
-    round.dealStake = dealStake_.amount;
+    model_.setDealStake(dealStake_.amount);
 }
 
 void GameControllerImpl::showPlayersCards(const GameState& state, int handInPlay) {
@@ -109,7 +113,7 @@ void GameControllerImpl::showPlayersCards(const GameState& state, int handInPlay
 }
 
 void GameControllerImpl::startSplit(int handInPlay) {
-    view_->Split(model_.round().hands);
+    view_->Split(model_.getHands());
     if (handInPlay != kAllHands) view_->SwitchHand(handInPlay);
 }
 
@@ -120,7 +124,7 @@ void GameControllerImpl::updateCurrentHand(int index, const HandState& before, c
         view_->SetHandInsurance(index, diff.insurance);
         insuranceTaken_ = true;
     }
-    const GameHand& hand = model_.round().hands[index];
+    const GameHand& hand = model_.getHands()[index];
     for (const CardDiff& card : diff.cards) view_->HitPlayerCard(index, hand.cards[card.index], hand.value);
 }
 
@@ -148,7 +152,7 @@ void GameControllerImpl::offerActions(const GameState& state) {
 }
 
 bool GameControllerImpl::isPeekDealerCard(const GameState& state) const {
-    const std::vector<Card>& cards = model_.round().dealerHand.cards;
+    const std::vector<Card>& cards = model_.getDealerHand().cards;
     const bool hasHoleCard = cards.size() == 2 && std::ranges::count(cards, Card::kHidden, &Card::rank) == 1;
     const bool isTenDealt = state.state == EState::Dealt && state.dealer.cardsSum == kTenUp;
     return dealerPeeks() && hasHoleCard &&
@@ -175,7 +179,8 @@ void GameControllerImpl::onError(common::ErrorType type, const common::ErrorStat
 }
 
 void GameControllerImpl::Reset() {
-    model_.round().dealStake = dealStake_.amount = 0;
+    dealStake_.amount = 0;
+    model_.setDealStake(0);
     model_.setBalance(0);
     FinishHand();
     view_->Reset();
@@ -198,31 +203,31 @@ bool GameControllerImpl::OnAction(ActionType action) {
 }
 
 bool GameControllerImpl::OnDeal() {
-    dealStake_.amount = slidergame_app::toWireAmount(model_.round().dealStake);
+    dealStake_.amount = slidergame_app::toWireAmount(model_.getDealStake());
     return model_.Deal(dealStake_);
 }
 
 bool GameControllerImpl::On2xbet() {
-    model_.round().dealStake *= 2;
+    model_.setDealStake(model_.getDealStake() * 2);
     return OnRebet();
 }
 
 bool GameControllerImpl::OnRebet() {
     FinishHand();
-    if (model_.round().dealStake > 0) return OnDeal();
+    if (model_.getDealStake() > 0) return OnDeal();
     handleNoGameState(true);
     return false;
 }
 
 void GameControllerImpl::OnNewStake() {
-    model_.round().dealStake = 0;
+    model_.setDealStake(0);
     FinishHand();
     handleNoGameState(true);
 }
 
 void GameControllerImpl::OnGameStateHandled(EState state) {
-    const RoundRecord& round = model_.round();
-    if (!finishRequested_ && round.inGame && round.gameFinished) finishRequested_ = model_.FinishRound();
+    if (!finishRequested_ && model_.isInGame() && model_.isGameFinished())
+        finishRequested_ = model_.FinishRound();
     model_.OnGameStateHandled(state);
 }
 
@@ -259,10 +264,17 @@ void GameControllerImpl::handleNoGameState(bool animated) {
 }
 
 void GameControllerImpl::FinishHand() {
-    RoundRecord& round = model_.round();
-    round = {.dealStake = round.dealStake,
-             .playersPairStake = round.playersPairStake,
-             .dealersPairStake = round.dealersPairStake};
+    // The stakes stay, for a rebet.
+    model_.setInGame(false);
+    model_.setGameFinished(true);
+    model_.setTotalStake(0);
+    model_.setTotalPayout(0);
+    model_.setPlayersPairPayout(0);
+    model_.setDealersPairPayout(0);
+    model_.setSideStakesPayout(0);
+    model_.setTotalWinAmount(0);
+    model_.setHands({});
+    model_.setDealerHand({});
     model_.forgetRoundIds();
     lastState_ = {};
     lastAction_ = ActionType::None;

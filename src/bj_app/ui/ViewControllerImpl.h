@@ -9,7 +9,6 @@
 
 #include "bj_app/game/IGameController.h"
 #include "bj_app/game/IViewControllerGame.h"
-#include "bj_app/game/RoundRecord.h"
 #include "bj_app/ui/TableStage.h"
 #include "bj_app/ui/table/ChipsAnimationNode.h"
 #include "contract/Subscription.h"
@@ -81,7 +80,6 @@ public:
     // For the widgets. A chip offset counts from the betting panel's middle chip.
 
     AppModelImpl& model() const { return model_; }
-    RoundRecord& round() const;
     /// False when the chip would take the stake past the table's limit.
     bool Deal_AddChip(int value, int chipOffset);
     void Deal_RemoveChip(int chipOffset) { takeBackChip(chipOffset, ChipPos::Stake); }
@@ -103,6 +101,8 @@ protected:
     /// A split makes two hands; any more that a server sends are not shown.
     static constexpr int kMostHands = 2;
 
+    /// The chips of each hand, in the chip layer.
+    virtual bool createChips();
     virtual DealWidget* createDealWidget();
     virtual bool CanRebet() const;
     virtual bool Can2xBet() const;
@@ -133,7 +133,6 @@ private:
     // The scene
     bool createTable();
     bool createWidgets();
-    bool createChips();
     template <class T>
     T* addToTable(T* node, int z, kivra::Vec2 position);
     CardsAnimationNode* addPlayerRow(CardsAnimationNode* row, kivra::Vec2 position);
@@ -143,7 +142,9 @@ private:
     kivra::Vec2 chipsPosition(int hand, bool isSplit) const;
 
     // The player
-    Money& stakeAt(ChipPos pos) const;
+    /// The model's stake on that place of the first hand.
+    Money getStakeAt(ChipPos pos) const;
+    void setStakeAt(ChipPos pos, Money stake);
     void decide(ActionType action);
     void answerInsurance(ActionType action);
     /// Clears the table, and asks for bets unless `dealAgain` has sent a deal.

@@ -18,10 +18,6 @@ constexpr float kNewStakeInset = 100;
 
 }  // namespace
 
-RoundRecord& ViewControllerImpl::round() const {
-    return model_.round();
-}
-
 // Betting
 
 void ViewControllerImpl::SetLimits(const GameLimits& limits) {
@@ -42,13 +38,13 @@ void ViewControllerImpl::StartDeal(int minStake, int maxStake, bool animated) {
 }
 
 bool ViewControllerImpl::Deal_AddChip(int value, int chipOffset) {
-    if (round().dealStake + value > model_.getLimits().getMaxStake()) return false;
+    if (model_.getDealStake() + value > model_.getLimits().getMaxStake()) return false;
     placeChip(value, chipOffset, ChipPos::Stake);
     return true;
 }
 
 void ViewControllerImpl::placeChip(int value, int chipOffset, ChipPos pos) {
-    stakeAt(pos) += value;
+    setStakeAt(pos, getStakeAt(pos) + value);
     chips(0).addChips(value, ChipAction::Betting, pos, getChipPosition(chipOffset));
     model_.publishInfoData();
 }
@@ -57,7 +53,7 @@ void ViewControllerImpl::takeBackChip(int chipOffset, ChipPos pos) {
     PushToQueue([=, this] {
         chips(0).undoChip(getChipPosition(chipOffset), pos);
         chips(0).stack(pos).removeChip();
-        stakeAt(pos) = chips(0).getChips(pos);
+        setStakeAt(pos, chips(0).getChips(pos));
         dealWidget_->onChipRemoved();
         model_.publishInfoData();
     });
@@ -68,16 +64,21 @@ void ViewControllerImpl::takeBackStakes(int chipOffset, std::vector<ChipPos> pla
         for (const ChipPos pos : places) {
             chips(0).clearChips(getChipPosition(chipOffset), pos);
             chips(0).setChips(0, pos);
-            stakeAt(pos) = 0;
+            setStakeAt(pos, 0);
         }
         dealWidget_->onChipRemoved();
         model_.publishInfoData();
     });
 }
 
-Money& ViewControllerImpl::stakeAt(ChipPos pos) const {
-    if (pos == ChipPos::PlayersPair) return round().playersPairStake;
-    return pos == ChipPos::DealersPair ? round().dealersPairStake : round().dealStake;
+Money ViewControllerImpl::getStakeAt(ChipPos pos) const {
+    if (pos == ChipPos::PlayersPair) return model_.getPlayersPairStake();
+    return pos == ChipPos::DealersPair ? model_.getDealersPairStake() : model_.getDealStake();
+}
+
+void ViewControllerImpl::setStakeAt(ChipPos pos, Money stake) {
+    if (pos == ChipPos::PlayersPair) return model_.setPlayersPairStake(stake);
+    pos == ChipPos::DealersPair ? model_.setDealersPairStake(stake) : model_.setDealStake(stake);
 }
 
 void ViewControllerImpl::OnDeal() {
@@ -139,7 +140,7 @@ void ViewControllerImpl::setChipsLabelActive(bool active) {
 // After the result
 
 void ViewControllerImpl::OnError(common::ErrorType, const common::ErrorState&) {
-    if (!round().hands.empty() && round().gameFinished) setGameResultControlsVisible(true);
+    if (!model_.getHands().empty() && model_.isGameFinished()) setGameResultControlsVisible(true);
 }
 
 void ViewControllerImpl::setGameResultControlsVisible(bool visible) {
@@ -163,11 +164,11 @@ void ViewControllerImpl::setGameResultControlsVisible(bool visible) {
 }
 
 bool ViewControllerImpl::CanRebet() const {
-    return round().dealStake <= model_.getLimits().getMaxStake();
+    return model_.getDealStake() <= model_.getLimits().getMaxStake();
 }
 
 bool ViewControllerImpl::Can2xBet() const {
-    return 2 * round().dealStake <= model_.getLimits().getMaxStake();
+    return 2 * model_.getDealStake() <= model_.getLimits().getMaxStake();
 }
 
 void ViewControllerImpl::Stake_Rebet() {

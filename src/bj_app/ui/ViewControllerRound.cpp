@@ -9,7 +9,7 @@
 namespace bj_app {
 
 ViewControllerImpl::Hands ViewControllerImpl::shownHands() const {
-    Hands hands = round().hands;
+    Hands hands = model_.getHands();
     if (hands.size() > kMostHands) hands.resize(kMostHands);
     return hands;
 }
@@ -43,7 +43,7 @@ void ViewControllerImpl::StartGame(const StartGameData& data) {
     });
 
     // A dealer who peeks has taken the insurance already, unless it has won.
-    const DealerHand dealer = round().dealerHand;
+    const DealerHand dealer = model_.getDealerHand();
     const bool showsInsurance =
         !model_.getGameLogic().getPeeksBJ() || dealer.value.type == HandValueType::Blackjack;
     forEachHand([=, this, isSplit = hands.size() > 1](int index, const GameHand& hand) {
@@ -197,7 +197,7 @@ void ViewControllerImpl::HitDealerCards(const std::vector<Card>& cards) {
 }
 
 void ViewControllerImpl::showDealerHandValue() {
-    PushToQueue([this, value = round().dealerHand.value] { dealerRow_->showHandValue(value, true); });
+    PushToQueue([this, value = model_.getDealerHand().value] { dealerRow_->showHandValue(value, true); });
 }
 
 // The settlement
@@ -221,7 +221,7 @@ void ViewControllerImpl::payOut(int index, const GameHand& hand) {
 void ViewControllerImpl::payOutBesideStake() {
     Money refund = 0;
     bool wasInsured = false;
-    for (const GameHand& hand : round().hands) {
+    for (const GameHand& hand : model_.getHands()) {
         wasInsured = wasInsured || hand.insurance > 0;
         if (!IsWinChips(hand.status) && hand.insurance == 0) refund += hand.payout;
     }

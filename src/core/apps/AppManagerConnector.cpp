@@ -4,8 +4,13 @@
 
 namespace core {
 
+AppManagerConnector::~AppManagerConnector() {
+    if (CoreContainer::getCore() == core_) CoreContainer::setCore(nullptr);
+}
+
 bool AppManagerConnector::init(ICore* core, AppConfig&) {
     core_ = core;
+    CoreContainer::setCore(core);
     subscriptions_.add(*core, this, &AppManagerConnector::onLaunchApplicationRequest);
     subscriptions_.add(*core, this, &AppManagerConnector::onCloseApplicationRequest);
     subscriptions_.add(*core, this, &AppManagerConnector::onAppStateChanged);

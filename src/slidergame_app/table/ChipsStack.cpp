@@ -40,8 +40,8 @@ public:
     }
 
     /// One more chip. Chips gather into groups that fit the height, and only the last group shows, so a new
-    /// chip always does.
-    void setSequenceBet(Money chip) {
+    /// chip always does. The picture changes only when the chip is `drawn`.
+    void setSequenceBet(Money chip, bool drawn) {
         const Money total = sum(groups_) + chip;
         const int room = groups_.size() > 1 ? tallest_ - 1 : tallest_;
         if (countChips(total) <= tallest_) {
@@ -51,7 +51,7 @@ public:
         } else {
             groups_.push_back(chip);
         }
-        picture_ = {groups_.size() > 1, topChips(groups_.back(), tallest_)};
+        if (drawn) picture_ = {groups_.size() > 1, topChips(groups_.back(), tallest_)};
     }
 
 private:
@@ -127,7 +127,8 @@ void ChipsStack::setStake(Money amount) {
 StackPicture ChipsStack::picture(const std::vector<int>& chipValues, int tallest) const {
     Painter painter(chipValues, tallest);
     if (chips_.empty()) painter.setBet(stake_);
-    for (const Money chip : chips_) painter.setSequenceBet(chip);
+    for (std::size_t index = 0; index < chips_.size(); ++index)
+        painter.setSequenceBet(chips_[index], /*drawn=*/index + 1 == chips_.size());
     return painter.picture();
 }
 

@@ -90,7 +90,9 @@ public:
     const std::string& getGameId() const { return gameId_; }
     void setGameId(std::string id) { gameId_ = std::move(id); }
     const std::string& getPartnerSessionId() const { return partnerSessionId_; }
+    void setPartnerSessionId(std::string id) { partnerSessionId_ = std::move(id); }
     const std::string& getParticipationId() const { return participationId_; }
+    void setParticipationId(std::string id) { participationId_ = std::move(id); }
     void forgetRoundIds();
     const std::string& getUserName() const;
     /// "FUN" for play chips.

@@ -41,6 +41,10 @@ float secondsOf(ChipAction action) {
     return action == ChipAction::Betting ? kBettingSeconds : kFlightSeconds;
 }
 
+bool isSideBet(ChipPos pos) {
+    return pos == ChipPos::PlayersPair || pos == ChipPos::DealersPair;
+}
+
 bool isOffTable(ChipAction action) {
     return action >= ChipAction::Dealer && action <= ChipAction::PlayerWhenAside;
 }
@@ -54,14 +58,13 @@ bool endsWithClick(ChipAction action) {
 
 bool ChipsAnimationNode::init() {
     for (const Place& place : kPlaces) {
-        ChipsStackLayer* chips = makeStack(0);
-        if (!chips) return false;
-        stacks_[static_cast<std::size_t>(place.pos)] = chips;
-        // The stake is nearest to the player, so it is drawn over the others.
-        addChild(chips, place.pos == ChipPos::Stake ? 0 : -1, place.name);
+        if (!isSideBet(place.pos) && !addStack(place.pos)) return false;
     }
-    resetInitChipsPos();
     return true;
+}
+
+void ChipsAnimationNode::setChips(Money amount, ChipPos pos) {
+    if (ChipsStackLayer* chips = hasStack(pos) ? &stack(pos) : addStack(pos)) chips->setValue(amount);
 }
 
 void ChipsAnimationNode::placeChips(Money amount, ChipPos pos) {
@@ -75,18 +78,20 @@ void ChipsAnimationNode::resetInitChipsPos() {
 }
 
 void ChipsAnimationNode::resetChips() {
-    for (ChipsStackLayer* chips : stacks_) chips->setValue(0);
+    for (ChipsStackLayer* chips : stacks_) {
+        if (chips) chips->setValue(0);
+    }
 }
 
 void ChipsAnimationNode::setChipsVisible(bool visible) {
     for (ChipsStackLayer* chips : stacks_) {
-        if (chips->getValue() > 0) chips->setVisible(visible);
+        if (chips && chips->getValue() > 0) chips->setVisible(visible);
     }
 }
 
 void ChipsAnimationNode::setLabelActive(bool active) {
     for (ChipsStackLayer* chips : stacks_) {
-        if (chips->getValue() > 0) chips->setLabelActive(active);
+        if (chips && chips->getValue() > 0) chips->setLabelActive(active);
     }
 }
 
@@ -142,6 +147,16 @@ void ChipsAnimationNode::reset() {
     }
     resetChips();
     resetInitChipsPos();
+}
+
+ChipsStackLayer* ChipsAnimationNode::addStack(ChipPos pos) {
+    ChipsStackLayer* chips = makeStack(0);
+    if (!chips) return nullptr;
+    stacks_[static_cast<std::size_t>(pos)] = chips;
+    // The stake is nearest to the player, so it is drawn over the others.
+    addChild(chips, pos == ChipPos::Stake ? 0 : -1, kPlaces[static_cast<std::size_t>(pos)].name);
+    resetChipsPos(pos);
+    return chips;
 }
 
 Vec2 ChipsAnimationNode::startPosition(ChipPos pos) const {

@@ -36,17 +36,25 @@ public:
     static constexpr kivra::Vec2 kAside{-180, 60};
 
     explicit ChipsAnimationNode(TableStage& stage) : stage_(stage) {}
-    /// Every place gets an empty stack.
+    /// Every place but the side bets' gets an empty stack.
     bool init() override;
 
+    /// The place must have a stack.
     ChipsStackLayer& stack(ChipPos pos) const { return *stacks_[static_cast<std::size_t>(pos)]; }
-    Money getChips(ChipPos pos) const { return stack(pos).getValue(); }
-    void setChips(Money amount, ChipPos pos) { stack(pos).setValue(amount); }
+    /// 0 for a place without a stack.
+    Money getChips(ChipPos pos) const { return hasStack(pos) ? stack(pos).getValue() : 0; }
+    /// A place without a stack gets one, at its start position.
+    void setChips(Money amount, ChipPos pos);
     /// Sets the amount, and shows it at its start position.
     void placeChips(Money amount, ChipPos pos);
-    bool isChipsVisible(ChipPos pos) const { return stack(pos).isVisible(); }
-    kivra::Vec2 getChipPosition(ChipPos pos) const { return stack(pos).getPosition(); }
-    void resetChipsPos(ChipPos pos) { stack(pos).setPosition(startPosition(pos)); }
+    bool isChipsVisible(ChipPos pos) const { return hasStack(pos) && stack(pos).isVisible(); }
+    /// The start position for a place without a stack.
+    kivra::Vec2 getChipPosition(ChipPos pos) const {
+        return hasStack(pos) ? stack(pos).getPosition() : startPosition(pos);
+    }
+    void resetChipsPos(ChipPos pos) {
+        if (hasStack(pos)) stack(pos).setPosition(startPosition(pos));
+    }
     void resetInitChipsPos();
     void resetChips();
     /// These two leave empty stacks alone.
@@ -71,6 +79,8 @@ public:
     void reset();
 
 private:
+    bool hasStack(ChipPos pos) const { return stacks_[static_cast<std::size_t>(pos)] != nullptr; }
+    ChipsStackLayer* addStack(ChipPos pos);
     kivra::Vec2 startPosition(ChipPos pos) const;
     /// From the near end of an action's path to its far end.
     kivra::Vec2 pathOf(ChipAction action, ChipPos pos) const;
