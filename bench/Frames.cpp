@@ -77,6 +77,19 @@ bool drawFrame() {
     return director().drawIfChanged();
 }
 
+void DrawCallCounter::runFrame() {
+    if (drawFrame()) countDrawnFrame();
+}
+
+void DrawCallCounter::countDrawnFrame() {
+    most_ = std::max(most_, director().getDrawList().getBatches().size());
+}
+
+void DrawCallCounter::report(Report& report, const std::string& what) const {
+    if (most_ == 0) return report.fail(what + ": nothing moved");
+    report.limit(what + ": draw calls", static_cast<double>(most_), kMostDrawCalls);
+}
+
 void FrameMeter::runFrame() {
     SDL_Renderer* renderer = director().getView()->getRenderer().getHandle();
     bool drawn = false;
@@ -85,13 +98,13 @@ void FrameMeter::runFrame() {
     const ReadyList list(director().getDrawList());
     ours_.push_back(seconds);
     bare_.push_back(secondsUntilDrawn(renderer, [&] { list.present(renderer); }));
-    mostDrawCalls_ = std::max(mostDrawCalls_, director().getDrawList().getBatches().size());
+    drawCalls_.countDrawnFrame();
 }
 
 void FrameMeter::report(Report& report, const std::string& what) const {
     if (ours_.empty()) return report.fail(what + ": nothing moved");
     report.ratio(what + ": a frame", {median(ours_), median(bare_)}, kMostFrameRatio);
-    report.limit(what + ": draw calls", static_cast<double>(mostDrawCalls_), kMostDrawCalls);
+    drawCalls_.report(report, what);
 }
 
 void reportRest(Report& report, const std::string& what) {

@@ -14,22 +14,30 @@ using bench::Table;
 
 constexpr double kMostTextureMegabytes = 64;
 
-/// The textures are the most that a frame of these rounds has held, glyphs included.
+/// A round is timed up to its result. Its draw calls are counted to the end of the clearing, where the
+/// winnings are paid out and the table taken down. The textures are the most that a frame of these rounds has
+/// held, glyphs included.
 const bench::Budget frames("frames and textures", [](bench::Report& report) {
     bench::Player player;
     size_t mostBytes = 0;
-    for (const Table& table : bench::tables()) {
-        player.sitAt(table);
-        player.prepareBusyRound();
-        bench::FrameMeter meter;
+    const auto measureFramesBy = [&](auto& meter) {
         player.runFramesBy([&] {
             meter.runFrame();
             mostBytes = std::max(mostBytes, kivra::Texture::totalBytes());
         });
+    };
+    for (const Table& table : bench::tables()) {
+        player.sitAt(table);
+        player.prepareBusyRound();
+        bench::FrameMeter round;
+        measureFramesBy(round);
         player.playRound();
-        player.runFramesBy({});
+        bench::DrawCallCounter clearing;
+        measureFramesBy(clearing);
         player.clearTable();
-        meter.report(report, fmt::format("{} in mid-{}", table.name, table.round));
+        player.runFramesBy({});
+        round.report(report, fmt::format("{} in mid-{}", table.name, table.round));
+        clearing.report(report, table.name + " paying out and clearing");
     }
     report.limit("textures, all four tables loaded", static_cast<double>(mostBytes) / bench::kMegabyte,
                  kMostTextureMegabytes, "MB");

@@ -15,6 +15,17 @@ bool skipsTexels(const Canvas& canvas, Size texels, Size area) {
            texels.height > reach * area.height * canvas.transform.yAxis.length();
 }
 
+/// Whether the clip cuts into `whole`. An edge that lies on the clip's edge but for rounding, as that of a
+/// child filling its scaled clipping parent does, counts as inside, and the quad is drawn whole as are its
+/// siblings that rounding left inside.
+bool cuts(const Canvas& canvas, const Rect& whole) {
+    constexpr float kRoundingPixels = 1.f / 64;
+    const float slack = kRoundingPixels / canvas.pixelsPerPoint;
+    const Rect& clip = canvas.clip;
+    return whole.minX() < clip.minX() - slack || whole.minY() < clip.minY() - slack ||
+           whole.maxX() > clip.maxX() + slack || whole.maxY() > clip.maxY() + slack;
+}
+
 /// `uv` runs from the texture's top-left corner, in fractions of its size.
 void addQuad(const Canvas& canvas, Texture* texture, const Rect& uv, const Rect& area, Color color) {
     const Rect whole = canvas.transform.bounds(area);
@@ -31,12 +42,10 @@ void addQuad(const Canvas& canvas, Texture* texture, const Rect& uv, const Rect&
                 {std::clamp(texel.x, 0.f, 1.f), std::clamp(texel.y, 0.f, 1.f)}};
     };
     // A quad that its clip does not cut needs none, and can share a batch with quads outside the clip.
-    const bool cut =
-        !canvas.clip.contains(whole.origin) || !canvas.clip.contains({whole.maxX(), whole.maxY()});
     canvas.list.add({{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
                      texture,
                      bounds,
-                     cut ? canvas.clip : Rect{{}, target},
+                     cuts(canvas, whole) ? canvas.clip : Rect{{}, target},
                      canvas.globalZ});
 }
 

@@ -86,6 +86,34 @@ TEST_F(Drawing, BatchingKeepsOverlapsInOrderAndMergesTheRest) {
     EXPECT_EQ(stage.pixel({140, 20}), kRed);
 }
 
+TEST_F(Drawing, AGrowingClipCutsOnlyWhatPassesItsEdgeAndSoCostsNoDrawCallForTheRest) {
+    // Cells along the top edge of a clipped list in a pop-up, the first of them passing its left edge.
+    auto* panel = stage.add<Node>();
+    panel->setPosition({13.4f, 7.7f});
+    auto* list = create<Node>();
+    list->setPosition({11.3f, 5.9f});
+    list->setContentSize({143.3f, 103.1f});
+    list->setClippingEnabled(true);
+    panel->addChild(list);
+    const SpriteFrame frame = plainFrame(10, 10, kRed);
+    for (int cell = 0; cell < 5; ++cell) {
+        auto* sprite = create<Sprite>(frame);
+        sprite->setAnchorPoint(kAnchorBottomLeft);
+        sprite->setScale(2.75f, 2.41f);
+        sprite->setPosition({cell * 28.6f - (cell == 0 ? 4 : 0), 79});
+        list->addChild(sprite);
+    }
+
+    for (int frameOfGrowth = 0; frameOfGrowth <= 30; ++frameOfGrowth) {
+        const float scale = 0.5f + frameOfGrowth / 60.f;
+        panel->setScale(scale);
+        director().capture();
+        EXPECT_EQ(director().getDrawList().getBatches().size(), 2U) << "at scale " << scale;
+    }
+    // The first cell still ends at the list's left edge.
+    EXPECT_EQ(drawn(kRed), (Rect{{25, 93}, {142, 24}}));
+}
+
 TEST_F(Drawing, NestedClipsCutDescendantsForTheEyeAndForTheFinger) {
     Node* parent = &scene;
     for (const Rect& window : {Rect{{50, 20}, {30, 100}}, Rect{{-40, 20}, {100, 25}}}) {
