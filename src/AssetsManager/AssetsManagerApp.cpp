@@ -53,10 +53,16 @@ void AssetsManagerApp::sortQueue() {
 void AssetsManagerApp::processQueue() {
     if (queue_.empty()) return;
     Entry& running = entryToRun();
-    for (Entry& entry : queue_) &entry == &running ? entry.handler->resume() : entry.handler->pause();
+    for (Entry& entry : queue_) setPaused(entry, &entry != &running);
     if (!std::exchange(running.started, true)) {
         starts_.push_back([handler = running.handler] { handler->assetsProcess(); });
     }
+}
+
+void AssetsManagerApp::setPaused(Entry& entry, bool paused) {
+    if (!entry.started || entry.paused == paused) return;
+    entry.paused = paused;
+    paused ? entry.handler->pause() : entry.handler->resume();
 }
 
 AssetsManagerApp::Entry& AssetsManagerApp::entryToRun() {

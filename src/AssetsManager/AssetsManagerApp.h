@@ -35,6 +35,8 @@ private:
         std::shared_ptr<AssetsManagerHandler> handler;
         int priority = 0;
         bool started = false;
+        /// Held before its next group of files while another request goes first.
+        bool paused = false;
     };
 
     void onAssetsUpdateRequest(const AssetsUpdateRequest& request);
@@ -42,6 +44,7 @@ private:
     void sortQueue();
     void processQueue();
     Entry& entryToRun();
+    static void setPaused(Entry& entry, bool paused);
 
     core::ICore* core_ = nullptr;
     std::vector<Entry> queue_;
