@@ -137,6 +137,35 @@ TEST_F(Mishaps, AGameThatWasClosedOnItsWayToTheTableTakesTheNextInit) {
     roulette.spin();
 }
 
+// The finish that is sent again would settle the round of a new spin, and that spin's own repeat would stake
+// again.
+TEST_F(Mishaps, NoSpinLeavesWhileTheLastRoundsFinishIsStillBeingSent) {
+    roulette.open();
+    roulette.bet({"red_0"});
+    host.tap("btn_spin");
+    host.wait(0.1);
+    host.init(kRoulette);
+    server.answerNextWithStatus("message", 503);
+    server.cutOffNext("message");
+    acknowledge();
+    while (roulette.finishRequests() == 0) host.wait(0.1);
+    host.tap("btn_new_game");
+    host.wait(0.7);
+    host.tap("btn_slider_live_roulette");
+    host.wait(0.4);
+    for (int tap = 0; tap < 2; ++tap) {
+        host.tap("btn_spin");
+        host.wait(2.1);
+    }
+    EXPECT_EQ(roulette.spinRequests(), 1);
+    EXPECT_EQ(roulette.finishRequests(), 3);
+    EXPECT_FALSE(server.isRoundOpen(kRoulette));
+
+    roulette.bet({"red_0"});
+    roulette.spin();
+    EXPECT_EQ(roulette.spinRequests(), 2);
+}
+
 TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {
     test::InitMessage init = host.initMessage(kRoulette);
     init.offeredGames = {kRoulette, test::kEuroRoulette, kBlackjack};

@@ -34,6 +34,7 @@ void Model::pause() {
 }
 
 void Model::resetGame() {
+    isFinishing_ = false;
     gameState_ = {};
     currentBets_.clear();
     history_.clear();
@@ -74,6 +75,7 @@ void Model::setBetsConfig() {
 void Model::onJoin(const JoinResponse& answer) {
     const bool mustShowTable = beginJoin(answer, answer.getLimitsState());
     const bool isFirstJoin = takeFirstJoin();
+    isFinishing_ = false;
     gameState_ = answer.getDisconnectionData();
     takeOverLimits();
     loadHistory();
@@ -151,7 +153,8 @@ void Model::onNewGameAction() {
 // A round
 
 bool Model::onSpinAction(const Bets& bets) {
-    if (getGameStateState() == RoundState::SpinStarted || !checkLimits(calcTotalBet(bets))) return false;
+    if (getGameStateState() == RoundState::SpinStarted || isFinishing_) return false;
+    if (!checkLimits(calcTotalBet(bets))) return false;
     if (!isSeated()) {
         deferUntilJoined([this, bets] { onSpinAction(bets); });
     } else if (network_.requestStartSpin(bets)) {
@@ -203,7 +206,7 @@ void Model::onGameStateHandled(RoundState state) {
         case RoundState::Cached: return;
         case RoundState::Betting: break;
         case RoundState::SpinStarted:
-            network_.requestFinishSpin();
+            isFinishing_ = network_.requestFinishSpin();
             host().reportStartRound();
             break;
         case RoundState::RoundFinished: reportEndRound(); break;
@@ -212,10 +215,16 @@ void Model::onGameStateHandled(RoundState state) {
 }
 
 void Model::onFinishSpin(const FinishRoundResponse& answer) {
+    isFinishing_ = false;
     recordAnswer(answer);
     enterState(RoundState::RoundFinished);
     publishInfoData();
     presenter_->onFinishSpin();
+}
+
+void Model::onFinishError(const common::ErrorState& error) {
+    isFinishing_ = false;
+    onGameError(error);
 }
 
 void Model::enterState(RoundState state) {
