@@ -20,8 +20,8 @@ using bj_app::SideStake;
 using kivra::Vec2;
 
 constexpr float kLingerSeconds = 0.5f;
-/// The player's pair follows the first hand of a split only part of the way.
-constexpr Vec2 kPlayersSplitOffset{-130, 0};
+/// The player's pair follows the first hand of a split only part of the way, and sinks below its value.
+constexpr Vec2 kPlayersSplitOffset{-130, 40};
 
 Money winningsOf(const SideStake& result) {
     return Money{result.payout} - result.amount;

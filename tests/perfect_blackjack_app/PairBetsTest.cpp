@@ -121,6 +121,9 @@ TEST_F(PairBets, TheyComeBackWithAKilledSplitAndStandWhereTheyStood) {
     table.deal("8H 9C 8D 9S TS TD");
     table.play("btn_split");
     const test::Screen before = host.dump();
+    for (const test::ShownNode& chip : before.within("chips0/players_pair/pile")) {
+        EXPECT_FALSE(chip.box.intersects(before["hand0/value/plate"].box)) << "a chip hides the hand's value";
+    }
 
     table.crashAndReturn();
     table.press("btn_center");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -104,15 +105,23 @@ const Caption* captionOf(const Node& node) {
     return nullptr;
 }
 
-void expectReadableInside(const Node& widget, float smallest) {
+kivra::Rect lettersOf(const Caption& caption) {
+    return caption.getParent()->getNodeToWorldTransform().bounds(caption.getTextBox());
+}
+
+/// The font size that the caption is drawn at, once it has shrunk to fit.
+float shownSize(const Node& widget) {
     const Caption& caption = *captionOf(widget);
-    const kivra::Rect letters = caption.getParent()->getNodeToWorldTransform().bounds(caption.getTextBox());
+    const float lineHeight = lettersOf(caption).size.height / static_cast<float>(caption.getLineCount());
+    return lineHeight / kivra::Font::get(caption.getFontName())->getLineHeight();
+}
+
+void expectReadableInside(const Node& widget, float smallest) {
+    const kivra::Rect letters = lettersOf(*captionOf(widget));
     const kivra::Rect box = widget.getWorldBox();
     EXPECT_NEAR(box.merged(letters).size.width, box.size.width, kRounding);
     EXPECT_NEAR(box.merged(letters).size.height, box.size.height, kRounding);
-
-    const float lineHeight = letters.size.height / static_cast<float>(caption.getLineCount());
-    EXPECT_GE(lineHeight / kivra::Font::get(caption.getFontName())->getLineHeight() + kRounding, smallest);
+    EXPECT_GE(shownSize(widget) + kRounding, smallest);
 }
 
 TEST(Captions, FitTheirWidgetsLegiblyInEveryLanguage) {
@@ -132,6 +141,37 @@ TEST(Captions, FitTheirWidgetsLegiblyInEveryLanguage) {
             }
         }
         EXPECT_GT(tried, 0) << place.keys;
+    }
+}
+
+/// Buttons that stand side by side: one of them, and the keys of all that the row may show.
+constexpr Place kRows[] = {
+    {kBlackjack, "DecisionWidget", "btn_hit", "SL_BJ_(HIT|STAND|DOUBLE|SPLIT)"},
+    {kBlackjack, "InsuranceWidget", "btn_Yes", "SL_BJ_INSURANCE_(YES|NO)"},
+    {kPerfectBlackjack, "StakeWidget", "btn_rebet", "SL_BJ_.*REBET"},
+    {kRoulette, "MainScene", "btn_rebet", "SL_RLT_.*REBET"},
+    {kEuroRoulette, "MainScene", "btn_2x_bet", "SL_RLT_.*REBET"},
+};
+
+TEST(Captions, ButtonsSideBySideShowTheirCaptionsAtOneSize) {
+    const test::Stage stage;
+    for (const Place& row : kRows) {
+        Node* widget = load(row);
+        ASSERT_TRUE(widget) << row.node;
+        const std::regex keys(row.keys);
+        for (const std::string& language : languages()) {
+            std::map<std::string, float> shown;
+            for (const auto& [key, entry] : texts(row.app, language)) {
+                if (!std::regex_match(key, keys)) continue;
+                write(*widget, entry.text, entry.fontSize);
+                shown[key] = shownSize(*widget);
+                EXPECT_NEAR(shown[key], entry.fontSize, kRounding)
+                    << language << " " << key << " has to shrink";
+            }
+            SCOPED_TRACE(language + " in " + row.node);
+            ASSERT_GE(shown.size(), 2U);
+            for (const auto& [key, size] : shown) EXPECT_NEAR(size, shown.begin()->second, kRounding) << key;
+        }
     }
 }
 

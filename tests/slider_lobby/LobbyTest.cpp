@@ -79,6 +79,7 @@ TEST(Lobby, ThreeGamesAreRightAlignedAndATapSwitchesBetweenThem) {
     host.open(init);
     EXPECT_THAT(gameButtons(host), ElementsAre("euro_roulette", "blackjack", "roulette"));
     EXPECT_NEAR(boxOf(host, "btn_slider_roulette").maxX(), 1280, 4);
+    EXPECT_NEAR(boxOf(host, "label_responsible_gaming").maxX(), 1270, 1);
     EXPECT_EQ(pullRow(host, 60), 0);
 
     host.tap("btn_slider_roulette");

@@ -1,5 +1,6 @@
 """Blackjack and perfect blackjack. Each has its own table and scenes; cards and controls are one texture for both."""
 from kit import LANGUAGES, room
+from kit.captions import shared_size
 from kit.palette import FELT_BLUE, FELT_GREEN, darker
 from kit.svg import Picture
 
@@ -13,8 +14,12 @@ DENSITY, FELT_DENSITY = 1.5, 1
 # Where there is room for more than the game's own size.
 FONT_SIZES = ({f"SL_BJ_{key}": 40 for key in ("WIN", "LOST_0", "LOST_1", "PUSH", "BLACKJACK", "CHARLIE")}
               | {f"SL_BJ_{key}_SPLIT": 32 for key in ("WIN", "LOST", "PUSH")}
-              | {f"SL_BJ_{key}": 34 for key in ("HIT", "STAND", "DOUBLE", "SPLIT")}
               | {f"SL_BJ_{key}": 24 for key in ("MIN", "MAX")})
+
+# The buttons that stand side by side on the band, with the size of each and the largest size of their captions.
+BUTTON_ROWS = ((("HIT", "STAND", "DOUBLE", "SPLIT"), scenes.DECISION, 34),
+               (("DOUBLE_REBET", "REBET"), scenes.ANSWER, 35),
+               (("INSURANCE_YES", "INSURANCE_NO"), scenes.ANSWER, 34))
 
 
 def build(out):
@@ -39,9 +44,19 @@ def _game(out, folder, colour, has_pairs):
     for armature in animations.armatures():
         out.json(f"{folder}/Animation/{armature['name']}.ExportJson", armature)
     for language in LANGUAGES:
+        texts = out.texts(language, "blackjack")
+        sizes = FONT_SIZES | _row_sizes(texts)
         out.json(f"{folder}/Localization/{language}.json",
-                 {key: [text, FONT_SIZES[key]] if key in FONT_SIZES else text
-                  for key, text in out.texts(language, "blackjack").items()})
+                 {key: [text, sizes[key]] if key in sizes else text for key, text in texts.items()})
         out.picture(f"{folder}/Localization/{language}/bg_table.png",
                     table.rules(out.texts(language, "blackjack_print")), DENSITY)
     sounds.build(out, f"{folder}/Sounds")
+
+
+def _row_sizes(texts):
+    sizes = {}
+    for keys, button, largest in BUTTON_ROWS:
+        names = [f"SL_BJ_{key}" for key in keys]
+        size = shared_size([texts[name] for name in names], scenes.caption_room(button), largest)
+        sizes |= dict.fromkeys(names, size)
+    return sizes

@@ -10,6 +10,7 @@ BAND = [604, 136]
 BAND_Y = 584
 BAND_MIDDLE = [BAND[0] / 2, BAND[1] / 2]
 DECISION, ANSWER = [145, 112], [152, 112]  # buttons
+PADDING = [11, 10]  # between a button's caption and its edge
 ANSWER_X = 214
 MESSAGE_WIDTH = 260
 
@@ -20,8 +21,13 @@ def scenes(has_pairs):
 
 
 def _button(name, position, size, colour="gold"):
-    return {"type": "Button", "name": name, "position": position, "size": size, "slice": SLICE, "padding": [11, 10],
+    return {"type": "Button", "name": name, "position": position, "size": size, "slice": SLICE, "padding": PADDING,
             "image": f"assets/button_{colour}.png"}
+
+
+def caption_room(button):
+    """The box that a caption of a button of this size fits into."""
+    return [button[0] - 2 * PADDING[0], button[1] - 2 * PADDING[1]]
 
 
 def _round_button(name, position, sign):

@@ -1,10 +1,15 @@
 """Both roulettes: their scenes, sheets, sounds and texts."""
 from kit import LANGUAGES
+from kit.captions import shared_size
 from kit.svg import Picture
 
 from . import controls, scene, sounds, table, wheel
 from .grid import Grid
+from .nodes import caption_room
 from .variants import EUROPEAN, SMALL
+
+# The buttons on either side of the total win share a caption size, which is at most the game's own.
+RESULT_BUTTONS, RESULT_CAPTION = ("SL_RLT_DOUBLE_REBET", "SL_RLT_REBET"), 34
 
 
 def build(out):
@@ -16,8 +21,13 @@ def build(out):
         sounds.build(out, f"{variant.folder}/Sounds")
         for language in LANGUAGES:
             texts = out.texts(language, "roulette")
-            out.json(f"{variant.folder}/Localization/{language}.json", texts)
+            out.json(f"{variant.folder}/Localization/{language}.json", _localization(texts))
             out.picture(f"{variant.folder}/UI/Background/{language}/bg_table.png", table.words(spots, texts))
+
+
+def _localization(texts):
+    size = shared_size([texts[key] for key in RESULT_BUTTONS], caption_room(scene.RESULT_BUTTON), RESULT_CAPTION)
+    return texts | {key: [texts[key], size] for key in RESULT_BUTTONS}
 
 
 def _frames(variant, spots):

@@ -23,8 +23,17 @@ def button(name, look, position, **keys):
     return node("Button", name, position, image=controls.frame(look), zoom=True, **keys)
 
 
+WIDE_HEIGHT = 92
+WIDE_PADDING = (16, 14)  # between a wide button's caption and its edge
+
+
 def wide_button(name, look, position, width):
-    return button(name, look, position, size=(width, 92), slice=controls.SLICE, padding=(16, 14))
+    return button(name, look, position, size=(width, WIDE_HEIGHT), slice=controls.SLICE, padding=WIDE_PADDING)
+
+
+def caption_room(width):
+    """The box that the caption of a wide button fits into."""
+    return width - 2 * WIDE_PADDING[0], WIDE_HEIGHT - 2 * WIDE_PADDING[1]
 
 
 def sliced(name, look, position, size, border=controls.SLICE, **keys):

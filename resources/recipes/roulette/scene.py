@@ -9,6 +9,7 @@ SCREEN = (640, 976)
 WHEEL_Y = 666
 TABLE_Y = 298
 CONTROLS_Y = 64
+RESULT_BUTTON = 200  # the width of those on either side of the total win
 TABLE_EDGE = (-190, -14, 830, 994)  # around the design's screen, so that only a taller or wider one shows it
 
 # For a spin the game moves the container's middle to SPIN_Y, and for a restored one 54 points higher.
@@ -133,6 +134,7 @@ def _result():
     size = (SCREEN[0], 96)
     return centred(
         "ResultNode", (320, 52), size,
-        wide_button("btn_2x_bet", "blue", (104, 48), 200), wide_button("btn_rebet", "gold", (536, 48), 200),
+        wide_button("btn_2x_bet", "blue", (104, 48), RESULT_BUTTON),
+        wide_button("btn_rebet", "gold", (536, 48), RESULT_BUTTON),
         plate("bg_results_panel", "panel", middle(size), (228, 92)),
         label("label_result_text", (320, 68), (200, 30), 24), label("label_result_value", (320, 34), (200, 40), 32))

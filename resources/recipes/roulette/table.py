@@ -11,6 +11,8 @@ RAIL = 9
 WORDS_HEIGHT = 2 * OUTSIDE_ROW
 _WORDS = {"even_0": "SL_RLT_EVEN", "odd_0": "SL_RLT_ODD",
           "dozen_0": "SL_RLT_1ST_12", "dozen_1": "SL_RLT_2ND_12", "dozen_2": "SL_RLT_3RD_12"}
+_WORD_SIZE = 26
+_NARROWEST = 0.78  # of a word's natural width
 
 
 def cloth(variant, grid):
@@ -30,15 +32,26 @@ def cloth(variant, grid):
 
 
 def words(grid, texts):
-    """All that differs between languages. It lies over the outside bets."""
+    """All that differs between languages. It lies over the outside bets.
+
+    The words of a row share one size. A long word is set narrower before the whole row has to shrink for it."""
     printed = {spot: texts[_WORDS[spot.name]] for spot in grid.boxes if spot.name in _WORDS}
 
-    def size_in_row(y):
-        return min(26, *((spot.width - 10) / length(caption) for spot, caption in printed.items() if spot.y == y))
+    def room(spot):
+        return spot.width - 10
 
-    return Picture(grid.span, WORDS_HEIGHT,
-                   *(text(caption, spot.x - grid.left, NUMBERS_BOTTOM - spot.y, size_in_row(spot.y), fill=IVORY)
-                     for spot, caption in printed.items()))
+    def size_in_row(y):
+        return min(_WORD_SIZE, *(room(spot) / (length(caption) * _NARROWEST)
+                                 for spot, caption in printed.items() if spot.y == y))
+
+    def word(spot, caption):
+        size = size_in_row(spot.y)
+        narrowing = min(1, room(spot) / (length(caption) * size))
+        place = f"translate({spot.x - grid.left:g} {NUMBERS_BOTTOM - spot.y:g}) scale({narrowing:.3f} 1)"
+        # Centred by hand: the renderer misplaces a middle-anchored text that is scaled.
+        return text(caption, -length(caption) * size / 2, 0, size, anchor="start", fill=IVORY, transform=place)
+
+    return Picture(grid.span, WORDS_HEIGHT, *(word(spot, caption) for spot, caption in printed.items()))
 
 
 def glow(spot):

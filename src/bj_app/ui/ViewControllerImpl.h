@@ -140,6 +140,9 @@ private:
     void listen(core::ICore& core);
     void onViewParamsChanged(const slider_lobby::ViewParams& params);
     kivra::Vec2 chipsPosition(int hand, bool isSplit) const;
+    /// Where the new game button goes after a round: beside the hand, or after a split on the stake's spot,
+    /// which is empty then.
+    kivra::Vec2 newStakePosition(bool isSplit) const;
 
     // The player
     /// The model's stake on that place of the first hand.

@@ -11,12 +11,6 @@
 #include "bj_app/ui/widgets/StakeWidget.h"
 
 namespace bj_app {
-namespace {
-
-/// From the design's lower and right edges.
-constexpr float kNewStakeInset = 100;
-
-}  // namespace
 
 // Betting
 
@@ -152,9 +146,7 @@ void ViewControllerImpl::setGameResultControlsVisible(bool visible) {
     }
     userActionsAvailable_ = true;
     PushToQueue([this, hands = shownHands()] {
-        const float width = getContentSize().width;
-        const float x = hands.size() > 1 ? width / 2 : width - kNewStakeInset;
-        newStakeWidget_->setPosition({x + getXOffset(), kNewStakeInset + getYOffset()});
+        newStakeWidget_->setPosition(newStakePosition(hands.size() > 1));
         stakeWidget_->show();
         newStakeWidget_->show();
         for (int index = 0; index < std::ssize(hands); ++index) {

@@ -31,6 +31,8 @@ constexpr float kChipsDivisor = 4.8f;
 
 constexpr float kChipsShift = 3;
 constexpr float kNewStakeScale = 0.9f;
+/// The new game button's middle, from the design's lower and right edges.
+constexpr float kNewStakeInset = 100;
 
 }  // namespace
 
@@ -125,6 +127,13 @@ Vec2 ViewControllerImpl::chipsPosition(int hand, bool isSplit) const {
     const Vec2 base{table.width / 2 + kChipsShift, table.height / kChipsDivisor};
     if (!isSplit) return base;
     return hand == 0 ? base - kSplitShift : base + kSplitShift;
+}
+
+Vec2 ViewControllerImpl::newStakePosition(bool isSplit) const {
+    if (!isSplit)
+        return {getContentSize().width - kNewStakeInset + getXOffset(), kNewStakeInset + getYOffset()};
+    const Vec2 spot = chipLayer_->surface().convertToWorldSpace(chipsPosition(0, false));
+    return gameLayer_->convertToNodeSpace(spot);
 }
 
 void ViewControllerImpl::listen(core::ICore& core) {

@@ -76,7 +76,7 @@ void InfoLabels::write() {
 
 void InfoLabels::shift(float valuesBy, float linkBy) {
     for (kivra::ui::Text* label : labels_) label->setPositionX(designedValuesX_ - valuesBy);
-    labels_[ResponsibleGaming]->setPositionX(designedLinkX_ - linkBy);
+    labels_[ResponsibleGaming]->setPositionX(designedLinkX_ + linkBy);
 }
 
 std::string InfoLabels::caption(Label label) {

@@ -28,7 +28,8 @@ public:
     void clear();
     /// Writes every label again, in the language that is loaded.
     void write();
-    /// Moves the values and the link to the left of where the layout has them.
+    /// Moves the values to the left of where the layout has them, and the link to the right, so that on a
+    /// wide screen each keeps to its edge.
     void shift(float valuesBy, float linkBy);
 
 private:

@@ -13,7 +13,7 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kBettingSeconds = 0.2f;
 constexpr float kFarBelow = 320;
 constexpr float kFarAbove = 1.5f;
-constexpr Vec2 kSplitPairShift{130, 0};
+constexpr Vec2 kSplitPairShift{130, -40};
 
 constexpr struct Place {
     ChipPos pos;
