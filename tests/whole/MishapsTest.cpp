@@ -166,6 +166,26 @@ TEST_F(Mishaps, NoSpinLeavesWhileTheLastRoundsFinishIsStillBeingSent) {
     EXPECT_EQ(roulette.spinRequests(), 2);
 }
 
+TEST_F(Mishaps, ASpinLeavesAgainOnceARegulationHasDroppedTheFinishItHeld) {
+    roulette.open();
+    roulette.bet({"red_0"});
+    const int answers = host.count("\"Balance\"");
+    host.tap("btn_spin");
+    host.untilTrue([&] { return host.count("\"Balance\"") > answers; });
+    server.startRegulation(
+        R"([{"FeatureId":2,"FeatureMessage":"An hour has passed.","Actions":[{"Id":1,"Text":"OK"}]}])");
+    host.untilText("An hour has passed.");
+    host.send(R"({"MsgID":"2","HostLogin":{"State":"login","SSO":""}})");
+    host.untilGone("txtMessage");
+    host.wait(2);
+
+    roulette.newGame();
+    roulette.bet({"red_0"});
+    host.tap("btn_spin");
+    host.wait(1);
+    EXPECT_EQ(roulette.spinRequests(), 2);
+}
+
 TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {
     test::InitMessage init = host.initMessage(kRoulette);
     init.offeredGames = {kRoulette, test::kEuroRoulette, kBlackjack};

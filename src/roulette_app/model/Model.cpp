@@ -227,6 +227,11 @@ void Model::onFinishError(const common::ErrorState& error) {
     onGameError(error);
 }
 
+void Model::onRegulationAborted() {
+    isFinishing_ = false;
+    TableModel::onRegulationAborted();
+}
+
 void Model::enterState(RoundState state) {
     using slider_lobby::EGameAppState;
     gameState_.setState(state);

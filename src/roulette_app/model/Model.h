@@ -64,6 +64,8 @@ public:
     void onFinishSpin(const FinishRoundResponse& answer) override;
     void onStartError(const common::ErrorState& error) override { onGameError(error); }
     void onFinishError(const common::ErrorState& error) override;
+    /// A finish that the regulation held is dropped with it.
+    void onRegulationAborted() override;
 
 private:
     void resetGame() override;
