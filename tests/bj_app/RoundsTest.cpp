@@ -4,6 +4,20 @@ namespace bj_app {
 namespace {
 
 using Rounds = AtTheTable;
+using testing::IsEmpty;
+
+/// The pictures and texts of the hands, of their stakes and of the decision buttons that reach past either
+/// side of a screen this wide.
+std::vector<std::string> pastTheSides(const test::Screen& screen, float width) {
+    std::vector<std::string> past;
+    for (const char* part : {"hand0", "hand1", "chips0", "chips1", "DecisionWidget"}) {
+        for (const test::ShownNode& node : screen.within(part)) {
+            const bool drawn = node.box.size.width > 0 && !(node.frame.empty() && node.text.empty());
+            if (drawn && (node.box.minX() < 0 || node.box.maxX() > width)) past.push_back(node.path);
+        }
+    }
+    return past;
+}
 
 struct Round {
     const char* shoe;
@@ -109,19 +123,46 @@ TEST_F(Rounds, EveryCardOfASplitLiesInItsOwnHandHoweverTheServerDealsThem) {
         table.play("btn_split");
         EXPECT_EQ(table.hand(0), "8H 3S = 11");
         EXPECT_EQ(table.hand(1), atOnce ? "8D 5C = 13" : "8D = 8");
-        EXPECT_NEAR(host.dump()["hand0/value/text"].box.middle().x, 320, 20);
+        EXPECT_THAT(pastTheSides(host.dump(), 640), IsEmpty());
 
         table.play("btn_double");
         EXPECT_EQ(table.hand(0), "8H 3S QD = 21");
         EXPECT_EQ(table.hand(1), "8D 5C = 13");
         EXPECT_EQ(table.chips(0) + ", " + table.chips(1), "stake €10.00, stake €5.00");
-        EXPECT_NEAR(host.dump()["hand1/value/text"].box.middle().x, 280, 20);
+        EXPECT_THAT(pastTheSides(host.dump(), 640), IsEmpty());
 
         table.play("btn_hit");
         EXPECT_EQ(table.hand(1), "8D 5C KH = 23: BUST");
         EXPECT_EQ(table.chips(0) + table.chips(1), "stake €20.00");
         EXPECT_EQ(table.band(), "2X BET|REBET|WIN|LOST|€20.00");
         table.press("NewStakeButton");
+    }
+}
+
+TEST_F(Rounds, ASplitTurnsTheTableToTheHandInPlayOnlyWhereTheOtherStaysInView) {
+    const struct {
+        int width;
+        float turn;
+    } frames[] = {{640, 0}, {1280, 200}};
+    const auto valueX = [&](int hand) {
+        return host.dump()["hand" + std::to_string(hand) + "/value/text"].box.middle().x;
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.width);
+        host.restart(frame.width, 976);
+        table.open();
+        deal("8H 9C 8D 9S 3S QD 5C 6H");
+        table.play("btn_split");
+        const float first = valueX(0);
+        EXPECT_THAT(pastTheSides(host.dump(), static_cast<float>(frame.width)), IsEmpty());
+        table.play("btn_stand");
+        const float second = valueX(1);
+        EXPECT_THAT(pastTheSides(host.dump(), static_cast<float>(frame.width)), IsEmpty());
+
+        table.play("btn_stand");
+        EXPECT_EQ(table.band(), "2X BET|REBET|LOST|PUSH|€5.00");
+        EXPECT_NEAR(first - valueX(0), frame.turn, 1);
+        EXPECT_NEAR(valueX(1) - second, frame.turn, 1);
     }
 }
 

@@ -58,6 +58,17 @@ TEST_F(RouletteGame, ChipsAddUpAndTheChosenOneIsRemembered) {
     EXPECT_EQ(host.textOf("button_stake_selected"), "25");
 }
 
+TEST_P(BothRoulettes, TheOpenChipTrayLeavesBothLimitsInView) {
+    table.open();
+    host.tap("button_stake_selected");
+    host.wait(0.5);
+    const Screen screen = host.dump();
+    for (const char* limit : {"label_min", "label_max"}) {
+        EXPECT_FALSE(screen[limit].box.intersects(screen["stakes_bg"].box)) << limit;
+    }
+    EXPECT_FALSE(screen["label_min"].box.intersects(screen["label_max"].box));
+}
+
 TEST_F(RouletteGame, UndoCatchesAChipInMidFlightAndClearTakesTheRest) {
     table.open();
     EXPECT_FALSE(host.shows("btn_undo"));

@@ -23,6 +23,12 @@ PAN_SCALE = 1.5  # stretches that range over the whole table
 
 BALL_START, BALL_DROP = 0.36, 0.135  # the game's shares of the ball container's height and width
 
+# The two limits stand one above the other at the table's upper right, clear of the chips that rise at its
+# left, and flush with each other by their right ends.
+LIMITS_RIGHT = grid.WIDTH - 2 * grid.MARGIN
+LIMITS_Y = grid.HEIGHT + 18
+LIMITS_ROW = 30
+
 
 def main_scene(variant, spots):
     extra = [extra_result.panel(variant, (320, 186))] if variant.european else []
@@ -92,10 +98,14 @@ def _table(variant, spots, position):
              *(_cell(variant, spot, local) for spot in (*spots.boxes, *spots.lines)), size=size),
         node("Node", "highlight_winning_container", (0, 0),
              *(sprite(name, variant.frame(name), (0, 0), opacity=0) for name in ("win_zero", "win_1-12"))),
-        node("Text", "label_min", local(98, grid.HEIGHT + 18), fontSize=24 * shrink),
-        node("Text", "label_max", local(542, grid.HEIGHT + 18), fontSize=24 * shrink),
+        _limit("label_min", local(LIMITS_RIGHT, LIMITS_Y + LIMITS_ROW), shrink),
+        _limit("label_max", local(LIMITS_RIGHT, LIMITS_Y), shrink),
         node("Node", "bets_container"), node("Node", "moving_chips_container"),
         size=size, anchor=(1, 0.5), scale=variant.table_scale / PAN_SCALE)
+
+
+def _limit(name, position, shrink):
+    return node("Text", name, position, fontSize=24 * shrink, anchor=(1, 0.5))
 
 
 def _cell(variant, spot, local):

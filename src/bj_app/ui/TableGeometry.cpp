@@ -1,5 +1,6 @@
 #include "bj_app/ui/TableGeometry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace bj_app {
@@ -8,6 +9,12 @@ namespace {
 /// Everything stands this much lower, to make room for the lobby's bar.
 constexpr float kDrop = 60;
 constexpr float kPlayerRowDivisor = 2.38f;
+
+constexpr float kFullTurn = 200;
+/// How far a hand of a split reaches out from its spot: its first card, or the pile of the player's pair.
+constexpr float kHandReach = 116;
+/// What is left bare between the frame's edge and the table's things.
+constexpr float kEdgeMargin = 8;
 
 constexpr float kChipSpacing = 130;
 /// The chips lie on a curve: the middle one, its neighbours, and the outer two.
@@ -21,6 +28,18 @@ kivra::Vec2 TableGeometry::onCenterLine(float divisor) const {
 
 kivra::Vec2 TableGeometry::getCenterPlayerPos() const {
     return onCenterLine(kPlayerRowDivisor);
+}
+
+float TableGeometry::getSplitTurn() const {
+    const float room = layout_.relativeFrame().width / 2 - kSplitShift.x - kHandReach - kEdgeMargin;
+    return room >= kFullTurn ? kFullTurn : 0;
+}
+
+float TableGeometry::overHandInPlay(int hand, float width) const {
+    const float towardHand = hand == 0 ? -1 : 1;
+    const float turn = -towardHand * getSplitTurn();
+    const float room = std::max(layout_.relativeFrame().width / 2 - width / 2 - kEdgeMargin, 0.0f);
+    return std::clamp(towardHand * kSplitShift.x + turn, -room, room) - turn;
 }
 
 kivra::Vec2 TableGeometry::getChipPosition(int chipOffset) const {

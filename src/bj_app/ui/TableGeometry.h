@@ -31,6 +31,13 @@ public:
     kivra::Vec2 getCenterPlayerPos() const;
     kivra::Vec2 getLeftPlayerPos() const { return getCenterPlayerPos() - kSplitShift; }
     kivra::Vec2 getRightPlayerPos() const { return getCenterPlayerPos() + kSplitShift; }
+    /// How far the table turns toward the hand in play after a split. It turns all the way, which brings that
+    /// hand to the middle, where the frame keeps the other hand wholly in view even so; a narrower frame
+    /// shows both hands side by side as they are, and the table stays put.
+    float getSplitTurn() const;
+    /// Where a thing of this width stands, from the table's middle, while the table is turned to this hand
+    /// of a split: over the hand, or as near it as keeps the thing wholly in the frame.
+    float overHandInPlay(int hand, float width) const;
     /// Where a chip of the betting panel is on screen, by its offset from the middle one: -2 to 2.
     kivra::Vec2 getChipPosition(int chipOffset) const;
 

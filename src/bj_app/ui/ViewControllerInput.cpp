@@ -104,10 +104,9 @@ void ViewControllerImpl::ShowActions(const std::vector<ActionType>& actions) {
 }
 
 void ViewControllerImpl::ShowDecisionWidget(const Offer& offer) {
-    const kivra::Vec2 toHand = facedHand_ == kAllHands ? kivra::Vec2{}
-                               : facedHand_ == 0       ? -kSplitShift
-                                                       : kSplitShift;
-    decisionWidget_->setPosition(decisionBasePosition_ + toHand);
+    const float toHand =
+        facedHand_ == kAllHands ? 0 : overHandInPlay(facedHand_, decisionWidget_->getPanelWidth());
+    decisionWidget_->setPosition(decisionBasePosition_ + kivra::Vec2{toHand, 0});
     decisionWidget_->show(offer.doubleDown, offer.split, offer.hit, offer.stand);
     setChipsLabelActive(false);
 }

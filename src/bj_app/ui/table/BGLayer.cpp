@@ -15,7 +15,6 @@ constexpr float kBettingScale = 0.63f;
 constexpr float kRoundScale = 1;
 constexpr Vec2 kZoomMove{0, -100};
 constexpr float kZoomSeconds = 0.4f;
-constexpr float kSceneShift = 200;
 constexpr float kSceneSeconds = 0.5f;
 /// The table stands above the frame's middle by this share of its height.
 constexpr float kLift = 1.0f / 9;
@@ -62,11 +61,11 @@ void BGLayer::zoomTo(float scale, Vec2 position) {
 }
 
 void BGLayer::moveSceneLeft() {
-    moveSceneTo(-kSceneShift * stage_.calcViewScaleFactor());
+    moveSceneTo(-stage_.getSplitTurn() * stage_.calcViewScaleFactor());
 }
 
 void BGLayer::moveSceneRight() {
-    moveSceneTo(kSceneShift * stage_.calcViewScaleFactor());
+    moveSceneTo(stage_.getSplitTurn() * stage_.calcViewScaleFactor());
 }
 
 void BGLayer::moveSceneTo(float offset) {

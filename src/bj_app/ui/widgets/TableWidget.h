@@ -65,6 +65,9 @@ class PopUpWidget : public TableWidget {
 public:
     PopUpWidget(ViewControllerImpl& view, float seconds) : TableWidget(view), seconds_(seconds) {}
 
+    /// At full size.
+    float getPanelWidth() const { return panel_->getContentSize().width; }
+
     void hide();
     /// Hides at once. Whoever calls this must reset the UI queue too.
     void reset();
