@@ -53,6 +53,8 @@ protected:
     const Bindings& ownBindings() const { return bindings_; }
     /// The request whose handler is running; kNoRequest outside a handler.
     int answeredRequestId() const { return answeredRequestId_; }
+    /// Whether the request still waits for its answer, which the network app may be sending again for.
+    bool isAwaitingAnswer(int requestId) const { return requests_.contains(requestId); }
 
 private:
     struct RequestData {

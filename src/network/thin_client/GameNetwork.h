@@ -69,6 +69,8 @@ public:
 
     /// From the answer that starts a regulation until the message is dropped, or sent again and answered.
     bool isHoldingRequest() const { return held_.isHolding(); }
+    /// The id of the game message sent last; kNoRequest before the first.
+    int lastGameMessage() const { return lastGameMessage_; }
     bool onRegulationStart() { return true; }
     /// Sends the held game message again.
     bool onRegulationCompleted() { return sendSavedRequest(); }
@@ -135,6 +137,7 @@ private:
     std::string awaitedBinding_;
     std::set<int> registeredErrors_;
     common::RequestHolder held_{*this};
+    int lastGameMessage_ = kNoRequest;
     common::CallbackQueue deferredJoinSteps_;
 };
 
@@ -175,10 +178,11 @@ template <class T>
 bool GameNetwork::requestGame(GameRequest& message, OnResponse<T> onResponse, OnError onError) {
     const char* name = isAnounimousMode() ? binding::kMessageAnonym : binding::kMessage;
     if (isHoldingRequest() || !isRequestAvailable(name) || !initGameRequest(message)) return false;
-    const bool sent = request<T>(name, message, [=, this](T& answer) {
+    lastGameMessage_ = request<T>(name, message, [=, this](T& answer) {
         const bool held = onInternalGameResponse(answer, answeredRequestId());
         if (!held) dispatch(answer, onResponse, onError);
     });
+    const bool sent = lastGameMessage_ != kNoRequest;
     if (sent) startWaitForResponse(name);
     return sent;
 }

@@ -34,7 +34,6 @@ void Model::pause() {
 }
 
 void Model::resetGame() {
-    isFinishing_ = false;
     gameState_ = {};
     currentBets_.clear();
     history_.clear();
@@ -75,7 +74,6 @@ void Model::setBetsConfig() {
 void Model::onJoin(const JoinResponse& answer) {
     const bool mustShowTable = beginJoin(answer, answer.getLimitsState());
     const bool isFirstJoin = takeFirstJoin();
-    isFinishing_ = false;
     gameState_ = answer.getDisconnectionData();
     takeOverLimits();
     loadHistory();
@@ -153,7 +151,9 @@ void Model::onNewGameAction() {
 // A round
 
 bool Model::onSpinAction(const Bets& bets) {
-    if (getGameStateState() == RoundState::SpinStarted || isFinishing_) return false;
+    // A stake may not leave while the last round's finish may still be sent again: it would settle the new
+    // round, and the stake's own repeat would then be taken once more.
+    if (getGameStateState() == RoundState::SpinStarted || network_.isFinishing()) return false;
     if (!checkLimits(calcTotalBet(bets))) return false;
     if (!isSeated()) {
         deferUntilJoined([this, bets] { onSpinAction(bets); });
@@ -206,7 +206,7 @@ void Model::onGameStateHandled(RoundState state) {
         case RoundState::Cached: return;
         case RoundState::Betting: break;
         case RoundState::SpinStarted:
-            isFinishing_ = network_.requestFinishSpin();
+            network_.requestFinishSpin();
             host().reportStartRound();
             break;
         case RoundState::RoundFinished: reportEndRound(); break;
@@ -215,21 +215,10 @@ void Model::onGameStateHandled(RoundState state) {
 }
 
 void Model::onFinishSpin(const FinishRoundResponse& answer) {
-    isFinishing_ = false;
     recordAnswer(answer);
     enterState(RoundState::RoundFinished);
     publishInfoData();
     presenter_->onFinishSpin();
-}
-
-void Model::onFinishError(const common::ErrorState& error) {
-    isFinishing_ = false;
-    onGameError(error);
-}
-
-void Model::onRegulationAborted() {
-    isFinishing_ = false;
-    TableModel::onRegulationAborted();
 }
 
 void Model::enterState(RoundState state) {

@@ -63,9 +63,7 @@ public:
     void onStartSpin(const StartRoundResponse& answer) override;
     void onFinishSpin(const FinishRoundResponse& answer) override;
     void onStartError(const common::ErrorState& error) override { onGameError(error); }
-    void onFinishError(const common::ErrorState& error) override;
-    /// A finish that the regulation held is dropped with it.
-    void onRegulationAborted() override;
+    void onFinishError(const common::ErrorState& error) override { onGameError(error); }
 
 private:
     void resetGame() override;
@@ -92,9 +90,6 @@ private:
     GameState gameState_;
     Bets currentBets_;
     History history_;
-    /// The last round's finish has left unanswered. A spin must wait: the finish may be sent again, and would
-    /// then settle the new round, whose own repeat would be staked once more.
-    bool isFinishing_ = false;
 };
 
 }  // namespace roulette_app

@@ -28,6 +28,9 @@ public:
     /// Without bets it is a watch spin.
     virtual bool requestStartSpin(const Bets& bets) = 0;
     virtual bool requestFinishSpin() = 0;
+    /// From the finish's request until its answer, its failure or a disconnect. It may be sent again
+    /// meanwhile, and would then settle the round of a spin that had left in the meantime.
+    virtual bool isFinishing() const = 0;
 };
 
 }  // namespace roulette_app

@@ -11,7 +11,10 @@ bool RouletteNetwork::requestStartSpin(const Bets& bets) {
 
 bool RouletteNetwork::requestFinishSpin() {
     FinishRoundRequest request;
-    return sendGameMessage(request, &IDataSourceClient::onFinishSpin, &IDataSourceClient::onFinishError);
+    if (!sendGameMessage(request, &IDataSourceClient::onFinishSpin, &IDataSourceClient::onFinishError))
+        return false;
+    finishRequest_ = lastGameMessage();
+    return true;
 }
 
 std::string RouletteNetwork::describe(const common::ErrorState& error) const {

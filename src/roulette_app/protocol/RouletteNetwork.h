@@ -12,9 +12,12 @@ class RouletteNetwork : public slidergame_app::TableNetwork<IDataSourceProvider,
 public:
     bool requestStartSpin(const Bets& bets) override;
     bool requestFinishSpin() override;
+    bool isFinishing() const override { return isAwaitingAnswer(finishRequest_); }
 
 private:
     std::string describe(const common::ErrorState& error) const override;
+
+    int finishRequest_ = kNoRequest;
 };
 
 }  // namespace roulette_app
