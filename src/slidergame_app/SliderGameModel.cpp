@@ -61,6 +61,8 @@ void SliderGameModel::pause() {
     uncompletedBets_.reset();
     showsRoundNotice_ = false;
     deferredSteps_.clear();  // their popups would open over another game
+    // A press on a popup that is still on its way out would otherwise reach this game in the back.
+    lifetime_.renew();
 }
 
 bool SliderGameModel::restart() {

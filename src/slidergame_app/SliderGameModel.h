@@ -105,6 +105,7 @@ private:
     std::optional<common::ErrorState> waitingError_;
     core::Subscriptions subscriptions_;
     kivra::Connection uncompletedBets_;
+    /// Its witnesses let the popups' buttons act. Renewed at each pause.
     common::Lifetime lifetime_;
 };
 

@@ -204,5 +204,32 @@ TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {
     roulette.spin();
 }
 
+// The popup's button would fetch the configuration of the table that the bar has sent to the back, which the
+// table in front then finds without its own rules. Its popup would come back after every retry, over a table
+// whose cached limits it keeps.
+TEST_F(Mishaps, APopupPressedAsTheBarChangesTablesActsOnNeither) {
+    BlackjackTable perfect{host, BlackjackTable::kPerfectBlackjack};
+    perfect.open();
+    blackjack.open();
+    const kivra::Vec2 bar = host.dump()["btn_slider_perfect_blackjack"].box.middle();
+    host.touchDown(bar);
+    server.answerNextWithStatus("configurations", 404);
+    host.init(kBlackjack);
+    host.untilShown("btn_center");
+    host.wait(0.5);
+    const kivra::Vec2 retry = host.dump()["btn_center"].box.middle();
+    host.touchUp(bar);
+    host.touchDown(retry);
+    host.touchUp(retry);
+    host.wait(3);
+
+    perfect.settle();
+    EXPECT_FALSE(host.shows("btn_center"));
+    perfect.bet();
+    perfect.deal("TH 9C 7D KS");
+    perfect.play("btn_stand");
+    EXPECT_FALSE(server.isRoundOpen(BlackjackTable::kPerfectBlackjack));
+}
+
 }  // namespace
 }  // namespace whole

@@ -16,6 +16,8 @@ public:
     Lifetime& operator=(const Lifetime&) = delete;
 
     Witness witness() const { return token_; }
+    /// Expires the witnesses given so far, as if the object had ended and another had taken its place.
+    void renew() { token_ = std::make_shared<char>(); }
 
 private:
     std::shared_ptr<const void> token_ = std::make_shared<char>();
