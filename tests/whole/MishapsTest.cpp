@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/support/BlackjackTable.h"
 #include "tests/support/RouletteTable.h"
 
@@ -184,6 +187,44 @@ TEST_F(Mishaps, ASpinLeavesAgainOnceARegulationHasDroppedTheFinishItHeld) {
     host.tap("btn_spin");
     host.wait(1);
     EXPECT_EQ(roulette.spinRequests(), 2);
+}
+
+// A table that is left while it tells of a restored round must not take that round up afterwards: it would
+// then hear the taps of the table on screen, and spin along with it.
+TEST_F(Mishaps, ATableLeftWhileItToldOfARestoredRoundDoesNotSpinWithTheNextOne) {
+    test::InitMessage init = host.initMessage(test::kEuroRoulette);
+    init.offeredGames = {kRoulette, test::kEuroRoulette};
+    host.open(init);
+    const auto press = [&](const char* button) { host.touchDown(host.dump()[button].box.middle()); };
+    const auto lift = [&](const char* button) { host.touchUp(host.dump()[button].box.middle()); };
+    host.tap("btn_slider_roulette");
+    host.until(R"("Initialized","GameType":20108)");
+    host.wait(1);
+    // A watch spin that leaves with the table, so that its round is open when the player comes back.
+    for (const char* button : {"btn_spin", "btn_slider_euro_roulette"}) {
+        press(button);
+        lift(button);
+    }
+    host.wait(2);
+    host.tap("btn_slider_roulette");
+    press("btn_slider_euro_roulette");
+    host.untilShown("btn_center");
+    lift("btn_slider_euro_roulette");
+    press("btn_center");
+    lift("btn_center");
+    host.wait(2);
+
+    RouletteTable euro{host, test::kEuroRoulette};
+    euro.bet({"red_0"});
+    euro.spin();
+    host.wait(1);
+    const auto messages = server.requests("message");
+    EXPECT_EQ(std::ranges::count_if(messages,
+                                    [](const test::TableServer::Request& message) {
+                                        return message.target.find("game=20108") != std::string::npos &&
+                                               message.body.find(R"("Code":1001)") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(Mishaps, AGameThatIsStillStartingDoesNotOvertakeTheOneChosenAfterIt) {

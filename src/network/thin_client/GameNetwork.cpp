@@ -16,6 +16,8 @@ bool GameNetwork::init(const std::string& baseUrl) {
 
 void GameNetwork::disconnect() {
     held_.release();
+    // The next join brings the round back, to a table that is on screen.
+    deferredJoinSteps_.clear();
     NetworkLayer::disconnect();
 }
 

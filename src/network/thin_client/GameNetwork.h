@@ -55,7 +55,8 @@ public:
     bool requestConfig(std::vector<std::string> keys, OnResponse<T> onResponse, OnError onError);
     template <class T = LoginResponse>
     bool requestLogin(OnResponse<T> onResponse, OnError onError);
-    /// An answer that restores a round reaches `onResponse` only at `onJoinResponseHandled`.
+    /// An answer that restores a round reaches `onResponse` only at `onJoinResponseHandled`, and never once
+    /// the network has been disconnected.
     template <class T = JoinResponse>
     bool requestJoin(OnResponse<T> onResponse, OnError onError);
     /// Refused while the answer to the last game message is awaited, and while one is held.
