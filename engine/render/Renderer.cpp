@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Log.h"
 
 namespace kivra {
@@ -25,6 +28,63 @@ bool usesOpenGL(SDL_Renderer* renderer) {
 template <class Function>
 Function* openGLFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+constexpr int kBytesPerTexel = 4;
+
+/// Rows of pixels without gaps, both ways, while it lives. SDL leaves its own row length behind.
+class TightRows {
+public:
+    TightRows() : pack_(get(GL_PACK_ROW_LENGTH)), unpack_(get(GL_UNPACK_ROW_LENGTH)) { set(0, 0); }
+    ~TightRows() { set(pack_, unpack_); }
+
+private:
+    static GLint get(GLenum name) {
+        GLint value = 0;
+        openGLFunction<decltype(glGetIntegerv)>("glGetIntegerv")(name, &value);
+        return value;
+    }
+    static void set(GLint pack, GLint unpack) {
+        const auto store = openGLFunction<decltype(glPixelStorei)>("glPixelStorei");
+        store(GL_PACK_ROW_LENGTH, pack);
+        store(GL_UNPACK_ROW_LENGTH, unpack);
+    }
+
+    GLint pack_;
+    GLint unpack_;
+};
+
+/// Each texel of the result is the mean of four, which is right for premultiplied alpha.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const int halfWidth = width / 2;
+    std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * (height / 2) * kBytesPerTexel);
+    std::uint8_t* out = half.data();
+    for (int row = 0; row + 1 < height; row += 2) {
+        const std::uint8_t* upper = &pixels[static_cast<size_t>(row) * width * kBytesPerTexel];
+        const std::uint8_t* lower = upper + static_cast<size_t>(width) * kBytesPerTexel;
+        for (int column = 0; column < halfWidth; ++column, upper += 8, lower += 8, out += kBytesPerTexel) {
+            for (int channel = 0; channel < kBytesPerTexel; ++channel) {
+                const int sum = upper[channel] + upper[channel + 4] + lower[channel] + lower[channel + 4];
+                out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// Gives the bound texture the half-size copy, to be drawn from at small scales.
+void setSecondLevel(const std::vector<std::uint8_t>& half, int width, int height) {
+    GLint format = GL_RGBA8;
+    openGLFunction<decltype(glGetTexLevelParameteriv)>("glGetTexLevelParameteriv")(
+        GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    openGLFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 1, format, width, height, 0,
+                                                           GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+    // The bias holds the copy back until it has a texel for every pixel, so that it never blurs.
+    constexpr float kSharpnessBias = -0.55f;
+    const auto setParameter = openGLFunction<decltype(glTexParameterf)>("glTexParameterf");
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 SDL_Rect fromTopLeft(const Rect& rect, Size target) {
@@ -118,16 +178,19 @@ SDL_Texture* Renderer::createTexture(int width, int height, Texture::Format form
     return texture;
 }
 
+// Made here rather than by the driver, which in software compiles shaders to make it: a third of a table's
+// start-up.
 bool Renderer::addHalfSize(SDL_Texture* texture) {
-    if (!usesOpenGL(handle_) || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return false;
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
-    // The bias holds the copy back until it has a texel for every pixel, so that it never blurs.
-    constexpr float kSharpnessBias = -0.55f;
-    const auto setParameter = openGLFunction<decltype(glTexParameterf)>("glTexParameterf");
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpnessBias);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    openGLFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+    int width = 0;
+    int height = 0;
+    if (!usesOpenGL(handle_) || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+        return false;
+    if (width < 2 || height < 2 || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return false;
+    const TightRows tight;
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * kBytesPerTexel);
+    openGLFunction<decltype(glGetTexImage)>("glGetTexImage")(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                                             pixels.data());
+    setSecondLevel(halved(pixels, width, height), width / 2, height / 2);
     SDL_GL_UnbindTexture(texture);
     return true;
 }
