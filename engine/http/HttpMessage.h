@@ -15,6 +15,9 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// Sent with a POST only.
     std::string body;
+    /// False for a request that the server cannot tell from its repeat. It goes out on a connection of its
+    /// own, since libcurl sends a request again when a kept connection dies before any answer.
+    bool repeatable = true;
 };
 
 struct HttpResponse {
@@ -23,6 +26,8 @@ struct HttpResponse {
     std::string body;
     /// Why the request did not succeed; empty when it did. It never quotes a header or a body.
     std::string error;
+    /// The request, or part of it, went out before the transfer failed: the server may have acted on it.
+    bool mayHaveArrived = false;
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };

@@ -66,7 +66,9 @@ CURL* HttpTransfer::begin() {
 
 bool HttpTransfer::finish(CURLcode result) {
     if (result != CURLE_OK) {
-        report_({.error = describe(result)});
+        long sent = 0;
+        curl_easy_getinfo(handle_.get(), CURLINFO_REQUEST_SIZE, &sent);
+        report_({.error = describe(result), .mayHaveArrived = sent > 0});
         return true;
     }
     long status = 0;
@@ -117,6 +119,7 @@ void HttpTransfer::applyRequest() {
     for (const auto& line : request_.headers) curl_slist_append(headers_.get(), line.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_.get());
     curl_easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, request_.repeatable ? 0L : 1L);
 
     if (request_.method == HttpMethod::Post) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));

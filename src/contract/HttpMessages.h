@@ -44,6 +44,9 @@ struct HttpNetworkRequest : core::IData {
     bool lock = false;
     /// A synchronous request, such as a join, waits while any app's locking request is in flight.
     bool sync = false;
+    /// False when the server cannot tell the request from its repeat: once it may have arrived, it is not
+    /// sent again, and it fails instead.
+    bool repeatable = true;
 };
 
 /// Every app hears it; `appId` says whose it is.

@@ -97,6 +97,7 @@ bool NetworkLayer::internalSend(int requestId, const std::string& bindingName, c
     http.headers = request.getHeaders();
     http.lock = request.isLock();
     http.sync = request.isSync();
+    http.repeatable = request.isRepeatable();
 
     if (RequestData* record = findRequest(requestId)) record->sent = http;
     return publish(requestId, std::move(http));

@@ -112,6 +112,23 @@ TEST_F(Recovery, AnExpiredSessionIsReportedAndANewLoginBringsTheRoundBack) {
     EXPECT_EQ(winnings(), 500);
 }
 
+// A turn names no hand: sent again, the double would be played on the second hand, and staked twice.
+TEST_F(Recovery, ADoubleWhoseAnswerIsLostIsStakedOnceAndANewSeatShowsHowItWent) {
+    deal("8H 9C 8D 9S 3S QD 5C 6H");
+    table.play("btn_split");
+    server.cutOffNext("message");
+    tapInto("btn_double", "Connection failed");
+    host.tap(kOnlyRetry);
+    acceptRestoredRound();
+    EXPECT_EQ(table.hand(0) + ", " + table.hand(1), "8H 3S QD = 21, 8D 5C = 13");
+    EXPECT_EQ(table.chips(0) + ", " + table.chips(1), "stake €10.00, stake €5.00");
+
+    table.play("btn_hit");
+    table.play("btn_stand");
+    EXPECT_EQ(table.band(), "2X BET|REBET|WIN|WIN|€30.00");
+    EXPECT_EQ(winnings(), 1500);
+}
+
 TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
     server.answerNextWithStatus("message", 503, 6);
     table.bet();

@@ -23,6 +23,11 @@ struct PlainRequest : AuthRequest {
     }
 };
 
+/// Like a blackjack turn, which names no hand.
+struct UnrepeatableRequest : PlainRequest {
+    bool isRepeatable() const override { return false; }
+};
+
 class NetworkLayerTest : public testing::Test {
 protected:
     NetworkLayerTest() { connect(network, "Game"); }
@@ -131,6 +136,22 @@ TEST_F(NetworkLayerTest, ABrokenAnswerEndsItsRequestOnceAndTheNextRequestWorks) 
         settle();
         EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("login -1", "login ok"))
             << &arrangeFault - faults;
+    }
+}
+
+TEST_F(NetworkLayerTest, ARequestThatMustNotComeTwiceIsRetriedOnlyWhenItCannotHaveBeenCarriedOut) {
+    const std::pair<std::function<void()>, std::size_t> transfersByFault[] = {
+        {[&] { server.cutOffNext("login"); }, 1},
+        {[&] { server.answerNextEndlessly("login"); }, 1},
+        {[&] { server.answerNextWithStatus("login", 503, 6); }, 6},
+    };
+    for (const auto& [arrangeFault, transfers] : transfersByFault) {
+        const auto before = server.requests().size();
+        arrangeFault();
+        ask(network, "login", UnrepeatableRequest());
+        sitOutRetries();
+        EXPECT_EQ(server.requests().size() - before, transfers) << transfers;
+        EXPECT_EQ(std::exchange(outcomes, {}).size(), 1u);
     }
 }
 

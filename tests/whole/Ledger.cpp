@@ -25,8 +25,9 @@ int gameOf(const Request& request) {
     return std::stoi(request.target.substr(request.target.find('=') + 1));
 }
 
-bool isSentAgain(const Request& request) {
-    return request.fault == "cutOff" || request.status >= kFirstServerError ||
+/// A turn whose answer was lost is not: the game sits down again to learn how it went.
+bool isSentAgain(Move move, const Request& request) {
+    return (request.fault == "cutOff" && move == Move::Stake) || request.status >= kFirstServerError ||
            JsonView::parse(request.answer)["StatusInfo"].exists();
 }
 
@@ -71,13 +72,10 @@ void Ledger::enterMove(Move move, const Request& request, bool isTaken) {
     EXPECT_TRUE(isAskedFor || repeat) << "nobody asked for " << request.body;
     if (isAskedFor) allowed_.erase(allowed_.find(move));
 
-    if (isTaken && wasPlayed) {
-        EXPECT_NE(move, Move::Stake) << "taken twice: " << request.body;
-        journal_.count(move == Move::Double ? "repeats played: double" : "repeats played: hit or stand");
-    }
+    EXPECT_FALSE(isTaken && wasPlayed) << "played twice: " << request.body;
     // Whatever else was pressed meanwhile was meant for the table as it stood before.
     if (isTaken) allowed_.clear();
-    if (isSentAgain(request)) repeatable_.emplace(request.body, wasPlayed || isTaken);
+    if (isSentAgain(move, request)) repeatable_.emplace(request.body, wasPlayed || isTaken);
 }
 
 }  // namespace whole

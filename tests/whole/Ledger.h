@@ -13,10 +13,7 @@
 namespace whole {
 
 /// The server's side of the story, read off its requests and answers. It fails the test for a stake or a turn
-/// that the player has not asked for, or that is taken twice.
-///
-/// One repeat cannot be told from a new request: the turn that is sent again because its answer was cut off.
-/// That one is only counted.
+/// that the player has not asked for, or that is played twice.
 class Ledger {
 public:
     struct Account {

@@ -47,6 +47,8 @@ public:
 
     ActionType getAction() const { return action_; }
     void setAction(ActionType action) { action_ = action; }
+    /// A turn names no hand, so its repeat would be played on whichever hand is next.
+    bool isRepeatable() const override { return false; }
 
 private:
     void writeMembers(rapidjson::Document& document, rapidjson::Value& body) const override;

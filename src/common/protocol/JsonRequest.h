@@ -28,6 +28,8 @@ public:
     /// While a locking request is in flight, synchronous ones are held back.
     virtual bool isLock() const { return false; }
     virtual bool isSync() const { return false; }
+    /// False for a request that the server would carry out again if it came twice.
+    virtual bool isRepeatable() const { return true; }
 
 private:
     Headers headers_;

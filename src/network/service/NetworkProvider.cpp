@@ -52,7 +52,8 @@ void NetworkProvider::sendRequest(const HttpNetworkRequest& request) {
 
     const Ticket ticket = ++lastTicket_;
     RequestData& data = inFlight_[ticket];
-    data.transfer = {toEngineMethod(request.method), request.url, request.headers, request.body};
+    data.transfer = {toEngineMethod(request.method), request.url, request.headers, request.body,
+                     request.repeatable};
     data.userData = request.userData;
     data.lock = request.lock;
     startTransfer(ticket);
@@ -101,7 +102,11 @@ void NetworkProvider::startTransfer(Ticket ticket) {
 void NetworkProvider::onHttpRequestCompleted(Ticket ticket, const kivra::HttpResponse& response) {
     if (!inFlight_.contains(ticket)) return;
     if (response.succeeded()) return finalizeRequest(ticket, response.status, response.error, response.body);
-    onHttpRequestError(ticket, response.status == 0 ? kNoStatus : response.status, response.error);
+    const int code = response.status == 0 ? kNoStatus : response.status;
+    // Whether the server carried out such a request only the game can find out, by asking how things stand.
+    if (response.mayHaveArrived && !inFlight_.at(ticket).transfer.repeatable)
+        return finalizeRequest(ticket, code, response.error);
+    onHttpRequestError(ticket, code, response.error);
 }
 
 void NetworkProvider::onHttpRequestError(Ticket ticket, int code, const std::string& errorText) {

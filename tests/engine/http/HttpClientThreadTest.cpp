@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -80,6 +83,61 @@ private:
     std::jthread thread_;
 };
 
+/// Answers the first request it gets and hangs up on every later one without a word, as a server that goes
+/// down after reading a request does.
+class ForgetfulSite {
+public:
+    ForgetfulSite() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener_, 4);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::jthread([this] { serve(); });
+    }
+    ~ForgetfulSite() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+    std::atomic<int> arrivals = 0;
+
+private:
+    void serve() {
+        for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
+            connections_.emplace_back([this, connection] {
+                while (readHeaders(connection) && ++arrivals == 1) {
+                    static constexpr std::string_view answer =
+                        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                    send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+                }
+                close(connection);
+            });
+        }
+    }
+
+    static bool readHeaders(int connection) {
+        std::string received;
+        char bytes[512];
+        while (!received.ends_with("\r\n\r\n")) {
+            const auto count = recv(connection, bytes, sizeof bytes, 0);
+            if (count <= 0) return false;
+            received.append(bytes, static_cast<std::size_t>(count));
+        }
+        return true;
+    }
+
+    int listener_;
+    int port_ = 0;
+    /// Each ends when the client closes its connection.
+    std::vector<std::jthread> connections_;
+    std::jthread thread_;
+};
+
 void runUntilIdle() {
     while (HttpClient::isAnyTransferInFlight()) {
         std::this_thread::sleep_for(1ms);
@@ -144,6 +202,7 @@ TEST_F(HttpClientThreadTest, AnUnsafeRequestFailsUnsent) {
           get(echo + "\r\nX:1"), get("file:///etc/passwd"), get(""),
           fetch(client, {HttpMethod::Unknown, echo})}) {
         EXPECT_EQ(response.status, 0);
+        EXPECT_FALSE(response.mayHaveArrived);
         EXPECT_THAT(response.error, testing::AllOf(testing::Ne(""), testing::Not(HasSubstr("secret"))));
     }
     EXPECT_EQ(site.echoes, 0);
@@ -155,6 +214,7 @@ TEST_F(HttpClientThreadTest, ACutOffOrOversizedAnswerFailsAndTheNextRequestWorks
         EXPECT_EQ(response.status, 0) << path;
         EXPECT_EQ(response.body, "") << path;
         EXPECT_NE(response.error, "") << path;
+        EXPECT_TRUE(response.mayHaveArrived) << path;
         EXPECT_TRUE(get(site.url("/echo")).succeeded());
     }
 }
@@ -170,6 +230,25 @@ TEST_F(HttpClientThreadTest, ASlowTransferHoldsUpNoOtherAndEndsWithItsClient) {
     doomed->send({.url = site.url("/echo")}, [&](const HttpResponse&) { doomed.reset(); });
     runUntilIdle();
     EXPECT_EQ(doomed, nullptr);
+}
+
+TEST(HttpKeptConnectionThreadTest, ARequestThatMustNotComeTwiceGoesOutOnceWhenTheServerHangsUp) {
+    for (const bool repeatable : {true, false}) {
+        ForgetfulSite site;
+        HttpClient client;
+        EXPECT_TRUE(fetch(client, {.url = site.url()}).succeeded());
+        const auto response = fetch(client, {.url = site.url(), .repeatable = repeatable});
+        EXPECT_FALSE(response.succeeded());
+        EXPECT_TRUE(response.mayHaveArrived);
+        // libcurl sends a request again, once, when the connection that it kept dies with no answer.
+        EXPECT_EQ(site.arrivals, repeatable ? 3 : 2) << repeatable;
+    }
+}
+
+TEST_F(HttpClientThreadTest, ARequestThatFindsNoServerHasNotArrived) {
+    const auto response = get("http://127.0.0.1:1/echo");
+    EXPECT_EQ(response.status, 0);
+    EXPECT_FALSE(response.mayHaveArrived);
 }
 
 TEST(HttpsThreadTest, AcceptsOnlyATrustedCertificateForTheRightHost) {
