@@ -27,6 +27,18 @@ protected:
                            actions, dealer, hands);
     }
 
+    /// The shoe "8H 9C 8D 9S 3S QD 5C 6H" after a split and a double: the second hand draws to 19 and both
+    /// win.
+    void expectDoubledFirstHandAndPlayOn() {
+        EXPECT_EQ(table.hand(0) + ", " + table.hand(1), "8H 3S QD = 21, 8D 5C = 13");
+        EXPECT_EQ(table.chips(0) + ", " + table.chips(1), "stake €10.00, stake €5.00");
+
+        table.play("btn_hit");
+        table.play("btn_stand");
+        EXPECT_EQ(table.band(), "2X BET|REBET|WIN|WIN|€30.00");
+        EXPECT_EQ(winnings(), 1500);
+    }
+
     /// Goes through the dialog that follows a new login to an open round.
     void acceptRestoredRound() {
         host.untilText("has been restored");
@@ -46,13 +58,7 @@ TEST_F(Recovery, AKilledRoundComesBackWithItsCardsAndStakesAndPlaysOn) {
     table.play("btn_double");
     table.crashAndReturn();
     table.press(kOk);
-    EXPECT_EQ(table.hand(0) + ", " + table.hand(1), "8H 3S QD = 21, 8D 5C = 13");
-    EXPECT_EQ(table.chips(0) + ", " + table.chips(1), "stake €10.00, stake €5.00");
-
-    table.play("btn_hit");
-    table.play("btn_stand");
-    EXPECT_EQ(table.band(), "2X BET|REBET|WIN|WIN|€30.00");
-    EXPECT_EQ(winnings(), 1500);
+    expectDoubledFirstHandAndPlayOn();
 }
 
 TEST_F(Recovery, ARoundKilledBeforeItsFinishShowsItsResultAndIsPaidOnce) {
@@ -120,13 +126,7 @@ TEST_F(Recovery, ADoubleWhoseAnswerIsLostIsStakedOnceAndANewSeatShowsHowItWent) 
     tapInto("btn_double", "Connection failed");
     host.tap(kOnlyRetry);
     acceptRestoredRound();
-    EXPECT_EQ(table.hand(0) + ", " + table.hand(1), "8H 3S QD = 21, 8D 5C = 13");
-    EXPECT_EQ(table.chips(0) + ", " + table.chips(1), "stake €10.00, stake €5.00");
-
-    table.play("btn_hit");
-    table.play("btn_stand");
-    EXPECT_EQ(table.band(), "2X BET|REBET|WIN|WIN|€30.00");
-    EXPECT_EQ(winnings(), 1500);
+    expectDoubledFirstHandAndPlayOn();
 }
 
 TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
