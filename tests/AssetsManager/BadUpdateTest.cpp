@@ -1,5 +1,6 @@
 // Hostile or broken manifests, archives, servers and disks.
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -93,6 +94,17 @@ TEST_F(BadUpdateTest, AFileThatDoesNotArriveWholeAndTrueFailsAloneAndIsFetchedNe
     EXPECT_THAT(statuses, testing::Contains(
                               testing::Field(&AssetsUpdateStatus::message, testing::StartsWith("Resuming"))));
     EXPECT_EQ(stored(), content);
+}
+
+TEST_F(BadUpdateTest, AFileListedWithTwoDigestsKeepsTheirOrderInTheManifestSavedForTheNextTry) {
+    server.offer("2", {{"a", "A"}},
+                 fmt::format(R"("assets": {{"a": {{"downloadState": 0, "md5": "{}", "md5": "stale"}}}},)",
+                             test::md5Of("A")));
+    server.setManner("a", Manner::CutOff);
+    EXPECT_EQ(update(), UpdateFailed);
+
+    const std::string saved = files::read(storage() + "project.manifest.temp");
+    EXPECT_LT(saved.find(test::md5Of("A")), saved.find("stale")) << saved;
 }
 
 TEST_F(BadUpdateTest, AnArchiveThatCannotBeUnpackedFailsTheUpdateAndIsFetchedAgain) {

@@ -178,7 +178,9 @@ bool Manifest::saveToFile(const std::string& path) {
     if (!getAssets().empty()) {
         for (auto& asset : (*document_)["assets"].GetObject()) {
             const DownloadState state = getAssets().at(nameOf(asset)).downloadState;
-            if (asset.value.IsObject()) asset.value.RemoveMember("downloadState");
+            // Erasing keeps the order of the members, so that of two with one name the first still counts.
+            while (asset.value.IsObject() && asset.value.EraseMember("downloadState")) {
+            }
             json::add(*document_, asset.value, "downloadState", static_cast<int>(state));
         }
     }
