@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "contract/DialogMessages.h"
 #include "contract/FrameworkMessages.h"
 #include "core/CoreImpl.h"
@@ -70,7 +72,9 @@ protected:
 
 TEST_F(LayoutsTest, AnAppIsShownOnceInItsFractionOfTheScreen) {
     EXPECT_EQ(boxOf("GameView"), (Rect{{320, 0}, {320, 976}}));
-    EXPECT_EQ(framework.find("Game")->config().viewConfig.sceneName, "Main");
+    const AppViewConfig& place = framework.find("Game")->config().viewConfig;
+    EXPECT_EQ(std::tuple(place.x, place.y, place.width, place.height), std::tuple(320, 0, 320, 976));
+    EXPECT_EQ(place.sceneName, "Main");
     EXPECT_FALSE(stage.find("Again"));
     EXPECT_FALSE(stage.find("Below"));
 }

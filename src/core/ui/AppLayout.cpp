@@ -55,7 +55,8 @@ void AppLayout::updateSizeAndPosition() {
 }
 
 AppViewConfig AppLayout::getAppViewConfig() const {
-    const kivra::Vec2 place = convertToWorldSpace(getPosition());
+    // The position is already the layout's place in its parent, so the corner is the layout's own origin.
+    const kivra::Vec2 place = convertToWorldSpace({0, 0});
     const kivra::Size size = getContentSize();
     return {wholePoints(place.x), wholePoints(place.y), wholePoints(size.width), wholePoints(size.height)};
 }
