@@ -2,9 +2,12 @@
 
 #include <SDL_render.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "engine/app/Director.h"
@@ -36,11 +39,25 @@ Size sizeOf(int width, int height) {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+/// Two 16-bit lanes, each divided by 255 and rounded down, which is exact for any product of two bytes.
+uint32_t dividedBy255(uint32_t lanes) {
+    constexpr uint32_t kLowBytes = 0x00FF00FF;
+    return ((lanes + 0x00010001 + ((lanes >> 8) & kLowBytes)) >> 8) & kLowBytes;
+}
+
+/// The same as SDL's, a byte for a byte, in a few operations on each whole pixel, which the compiler runs
+/// side by side: a table's pictures are millions of pixels, and they are made at start-up.
 void premultiply(void* pixels, int width, int height) {
-    // SDL offers only this format, but all that matters is that alpha is the last byte.
-    constexpr auto kFormat = SDL_PIXELFORMAT_BGRA32;
-    const int pitch = width * kBytesPerPixel;
-    SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
+    static_assert(std::endian::native == std::endian::little, "alpha is the last byte, so the highest");
+    constexpr uint32_t kLowBytes = 0x00FF00FF;
+    constexpr uint32_t kAlpha = 0xFF000000;
+    auto* const first = static_cast<uint32_t*>(pixels);
+    for (uint32_t& pixel : std::span(first, static_cast<size_t>(width) * height)) {
+        const uint32_t alpha = pixel >> 24;
+        const uint32_t redAndBlue = dividedBy255((pixel & kLowBytes) * alpha);
+        const uint32_t green = dividedBy255((pixel >> 8 & 0xFF) * alpha);
+        pixel = (pixel & kAlpha) | redAndBlue | green << 8;
+    }
 }
 
 }  // namespace
