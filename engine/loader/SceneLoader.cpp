@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/loader/ObjectFactory.h"
 #include "engine/loader/SceneFile.h"
@@ -30,9 +32,28 @@ class Builder {
 public:
     Builder(const std::string& file, int includeDepth) : file_(file), includeDepth_(includeDepth) {}
 
-    Node* build() const { return file_ ? buildNode(file_.root(), "root") : nullptr; }
+    Node* build() const {
+        if (!file_) return nullptr;
+        std::vector<std::string> sheets;
+        collectSheets(file_.root(), sheets);
+        spriteFrames().prefetchSheets(sheets);
+        return buildNode(file_.root(), "root");
+    }
 
 private:
+    /// Those of the node and of all its children, which are checked as they are built.
+    static void collectSheets(const Json& json, std::vector<std::string>& sheets) {
+        if (!json.IsObject()) return;
+        if (const Json* named = findMember(json, "sheets"); named && named->IsArray()) {
+            for (const Json& sheet : named->GetArray()) {
+                if (sheet.IsString()) sheets.emplace_back(sheet.GetString());
+            }
+        }
+        if (const Json* children = findMember(json, "children"); children && children->IsArray()) {
+            for (const Json& child : children->GetArray()) collectSheets(child, sheets);
+        }
+    }
+
     Node* buildNode(const Json& json, const std::string& place) const {
         if (!json.IsObject()) return refuse(place, "a node must be an object");
         if (!loadSheets(json, place)) return nullptr;

@@ -19,6 +19,13 @@ bool liesWithin(const Rect& pixels, const Texture& texture) {
     return !pixels.isEmpty() && pixels.intersection({{}, texture.getPixelSize()}) == pixels;
 }
 
+/// Beside the sheet; empty when the sheet names none.
+std::string pictureOf(const std::string& plistFile, const PropertyList& sheet) {
+    const std::string& picture = sheet["texture"].text;
+    const std::string path = files::find(plistFile);
+    return picture.empty() ? "" : path.substr(0, path.rfind('/') + 1) + picture;
+}
+
 bool refuse(const std::string& file, std::string_view fault) {
     logError("render", "{}: {}", file, fault);
     return false;
@@ -37,10 +44,9 @@ SpriteFrame SpriteFrame::fromFile(const std::string& file) {
 bool SpriteFrameCache::addSheet(const std::string& plistFile) {
     const auto sheet = PropertyList::read(plistFile);
     if (!sheet) return false;
-    const std::string& picture = (*sheet)["texture"].text;
+    const std::string picture = pictureOf(plistFile, *sheet);
     if (picture.empty()) return refuse(plistFile, "the sheet names no \"texture\"");
-    const std::string path = files::find(plistFile);
-    const Ptr<Texture> texture = Texture::fromFile(path.substr(0, path.rfind('/') + 1) + picture);
+    const Ptr<Texture> texture = Texture::fromFile(picture);
     if (!texture) return false;
 
     const auto& frames = (*sheet)["frames"].entries;
@@ -50,6 +56,16 @@ bool SpriteFrameCache::addSheet(const std::string& plistFile) {
     }
     for (const auto& [name, frame] : frames) add({texture, pixelsOf(frame), name});
     return true;
+}
+
+void SpriteFrameCache::prefetchSheets(const std::vector<std::string>& plistFiles) const {
+    std::vector<std::string> pictures;
+    // A sheet that cannot be read is left to tell so when it is added.
+    for (const std::string& plistFile : plistFiles) {
+        const auto sheet = files::exists(plistFile) ? PropertyList::read(plistFile) : std::nullopt;
+        if (sheet && !(*sheet)["texture"].text.empty()) pictures.push_back(pictureOf(plistFile, *sheet));
+    }
+    Texture::prefetch(pictures);
 }
 
 void SpriteFrameCache::add(SpriteFrame frame) {

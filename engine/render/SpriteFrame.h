@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -31,6 +32,8 @@ public:
     /// Adds the frames of a sheet, found through the search paths, in place of any with the same names.
     /// False, with a log line, when the sheet or its picture is missing or broken.
     bool addSheet(const std::string& plistFile);
+    /// Has the pictures of the sheets decoded side by side, ready for `addSheet`.
+    void prefetchSheets(const std::vector<std::string>& plistFiles) const;
     /// Adds or replaces the frame of that name. Sprites keep the frame that they were given.
     void add(SpriteFrame frame);
     bool contains(std::string_view name) const { return frames_.contains(name); }

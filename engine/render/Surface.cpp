@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -35,7 +37,12 @@ float densityOf(std::string_view file) {
 }  // namespace
 
 DecodedPicture decodePicture(const std::string& file) {
-    const std::string bytes = files::read(file);
+    DecodedPicture decoded = decodePictureBytes(files::read(file));
+    if (!decoded.surface) logError("render", "{}: the picture is missing or broken", file);
+    return decoded;
+}
+
+DecodedPicture decodePictureBytes(std::string_view bytes) {
     Surface surface(
         bytes.empty()
             ? nullptr
@@ -43,8 +50,39 @@ DecodedPicture decodePicture(const std::string& file) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) logError("render", "{}: the picture is missing or broken", file);
     return {std::move(surface), densityOf(bytes)};
+}
+
+void prepareDecoders() {
+    // SDL shares one description of each layout between its pictures. Made here, the decoders only find it.
+    [[maybe_unused]] static const std::array kept = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return std::array{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_AllocFormat(SDL_PIXELFORMAT_RGB24),
+                          SDL_AllocFormat(SDL_PIXELFORMAT_INDEX8)};
+    }();
+}
+
+PictureDecoding::PictureDecoding(std::string bytes)
+    : bytes_(std::move(bytes)), thread_(SDL_CreateThread(run, "decoding", this)) {}
+
+PictureDecoding::~PictureDecoding() {
+    take();
+}
+
+DecodedPicture PictureDecoding::take() {
+    if (thread_) {
+        SDL_WaitThread(std::exchange(thread_, nullptr), nullptr);
+    } else if (!bytes_.empty()) {
+        picture_ = decodePictureBytes(bytes_);
+    }
+    bytes_.clear();
+    return std::move(picture_);
+}
+
+int PictureDecoding::run(void* decoding) {
+    auto& self = *static_cast<PictureDecoding*>(decoding);
+    self.picture_ = decodePictureBytes(self.bytes_);
+    return 0;
 }
 
 }  // namespace kivra

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <utility>
 
 #include "engine/app/Director.h"
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"
@@ -23,6 +25,8 @@ constexpr int kBytesPerPixel = sizeof(Color);
 struct Registry {
     std::set<Texture*> all;
     std::map<std::string, Ptr<Texture>> byPath;
+    /// The pictures that `prefetch` is decoding, by path.
+    std::map<std::string, std::unique_ptr<PictureDecoding>> decoding;
 };
 
 Registry& registry() {
@@ -60,17 +64,39 @@ void premultiply(void* pixels, int width, int height) {
     }
 }
 
+/// Two sheets may reach one picture by different ways.
+std::string pathOf(const std::string& file) {
+    return std::filesystem::path(files::find(file)).lexically_normal();
+}
+
+DecodedPicture takeDecoded(const std::string& path, const std::string& file) {
+    auto decoding = registry().decoding.extract(path);
+    if (!decoding) return decodePicture(file);
+    DecodedPicture decoded = decoding.mapped()->take();
+    if (!decoded.surface) logError("render", "{}: the picture is missing or broken", file);
+    return decoded;
+}
+
 }  // namespace
 
 Ptr<Texture> Texture::fromFile(const std::string& file) {
-    // Two sheets may reach one picture by different ways.
-    const std::string path = std::filesystem::path(files::find(file)).lexically_normal();
+    const std::string path = pathOf(file);
     if (const auto known = registry().byPath.find(path); known != registry().byPath.end())
         return known->second;
-    const auto [surface, density] = decodePicture(file);
+    const auto [surface, density] = takeDecoded(path, file);
     Ptr<Texture> texture = surface ? fromPixels(surface->pixels, surface->w, surface->h, density) : nullptr;
     if (texture) registry().byPath.emplace(path, texture);
     return texture;
+}
+
+void Texture::prefetch(const std::vector<std::string>& pictures) {
+    prepareDecoders();
+    for (const std::string& file : pictures) {
+        const std::string path = pathOf(file);
+        Registry& known = registry();
+        if (path.empty() || known.byPath.contains(path) || known.decoding.contains(path)) continue;
+        known.decoding.emplace(path, std::make_unique<PictureDecoding>(files::read(file)));
+    }
 }
 
 Ptr<Texture> Texture::fromImage(Image image) {
@@ -148,6 +174,7 @@ size_t Texture::totalBytes() {
 }
 
 void Texture::releaseAll() {
+    registry().decoding.clear();
     registry().byPath.clear();
     for (Texture* texture : std::exchange(registry().all, {})) {
         SDL_DestroyTexture(std::exchange(texture->handle_, nullptr));

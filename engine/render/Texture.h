@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -22,6 +23,9 @@ public:
     /// The file's texture, found through the search paths and read only once. Null, with a log line, when
     /// the file is missing or broken.
     static Ptr<Texture> fromFile(const std::string& file);
+    /// Starts decoding the files, found through the search paths, side by side on other threads, those that
+    /// are not textures yet, so that `fromFile` finds them decoded. It saves the time of all but the slowest.
+    static void prefetch(const std::vector<std::string>& pictures);
     /// Null for an empty image, and without a view.
     static Ptr<Texture> fromImage(Image image);
     /// A transparent texture, to be filled by `update` or `write`.

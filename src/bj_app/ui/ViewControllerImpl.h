@@ -131,6 +131,8 @@ private:
     using Hands = std::vector<GameHand>;
 
     // The scene
+    /// Has the table's largest pictures decoded side by side while the rest is built.
+    void prefetchPictures() const;
     bool createTable();
     bool createWidgets();
     template <class T>

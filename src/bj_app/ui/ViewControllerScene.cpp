@@ -1,5 +1,9 @@
 // Building the scene, and emptying it.
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "bj_app/AppModelImpl.h"
 #include "bj_app/ui/ViewControllerImpl.h"
 #include "bj_app/ui/table/BGLayer.h"
@@ -12,6 +16,7 @@
 #include "bj_app/ui/widgets/TooltipWidget.h"
 #include "contract/ICore.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/DrawNode.h"
 #include "slidergame_app/SliderGameAppConfig.h"
 
@@ -34,6 +39,8 @@ constexpr float kNewStakeScale = 0.9f;
 /// The new game button's middle, from the design's lower and right edges.
 constexpr float kNewStakeInset = 100;
 
+constexpr std::array kSheets{"BlackJackSpriteSheet.plist", "Cards/cards.plist", "Animation/card_anim.plist"};
+
 }  // namespace
 
 ViewControllerImpl::ViewControllerImpl(AppModelImpl& model, const common::IResourceLoader& loader)
@@ -48,6 +55,7 @@ ViewControllerImpl::~ViewControllerImpl() {
 }
 
 kivra::Node* ViewControllerImpl::createScene(core::ICore& core) {
+    prefetchPictures();
     ResetSpriteFrameCache();
     root_ = create<kivra::Layer>();
     gameLayer_ = create<kivra::Layer>();
@@ -147,11 +155,15 @@ void ViewControllerImpl::listen(core::ICore& core) {
     });
 }
 
+void ViewControllerImpl::prefetchPictures() const {
+    std::vector<std::string> sheets;
+    for (const char* sheet : kSheets) sheets.push_back(loader().find(sheet));
+    kivra::spriteFrames().prefetchSheets(sheets);
+    kivra::Texture::prefetch({loader().find(BGLayer::kPicture)});
+}
+
 void ViewControllerImpl::ResetSpriteFrameCache() const {
-    for (const char* sheet :
-         {"BlackJackSpriteSheet.plist", "Cards/cards.plist", "Animation/card_anim.plist"}) {
-        loader().addSpriteFramesWithFile(sheet);
-    }
+    for (const char* sheet : kSheets) loader().addSpriteFramesWithFile(sheet);
     for (const char* file :
          {"Animation/CardDealHand.ExportJson", "Animation/CardDealDealerBack.ExportJson"}) {
         kivra::armatures().addFile(loader().get(file));

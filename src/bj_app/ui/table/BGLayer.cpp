@@ -28,7 +28,7 @@ constexpr uint8_t kDecksOpacity = 204;
 }  // namespace
 
 bool BGLayer::init() {
-    surface_ = stage_.loader().loadSprite("bg_blackjack_table.png");
+    surface_ = stage_.loader().loadSprite(kPicture);
     if (!common::verify(surface_)) return false;
     if (kind_ == Kind::Unseen) {
         const kivra::Size size = surface_->getContentSize();

@@ -13,6 +13,7 @@ namespace bj_app {
 class BGLayer : public kivra::Layer {
 public:
     enum class Kind { Felt, Unseen };
+    static constexpr char kPicture[] = "bg_blackjack_table.png";
 
     BGLayer(TableStage& stage, Kind kind) : stage_(stage), kind_(kind) {}
     bool init() override;
