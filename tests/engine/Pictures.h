@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "engine/scene/Sprite.h"
 
@@ -46,6 +48,13 @@ inline void PrintTo(Color color, std::ostream* out) {
 
 inline void PrintTo(Vec2 point, std::ostream* out) {
     *out << "(" << point.x << ", " << point.y << ")";
+}
+
+/// A 40-pixel square, red above and blue below, written as a PNG.
+inline void saveFlag(const std::string& path) {
+    Image flag = Image::filled(40, 40, kBlue);
+    std::fill_n(flag.pixels.begin(), 40 * 20, kRed);
+    flag.savePng(path);
 }
 
 inline void PrintTo(const Rect& rect, std::ostream* out) {

@@ -12,9 +12,7 @@ namespace {
 class PrefetchThreadTest : public testing::Test {
 protected:
     PrefetchThreadTest() {
-        Image flag = Image::filled(40, 40, kBlue);
-        std::fill_n(flag.pixels.begin(), 40 * 20, kRed);
-        flag.savePng(stage.folder() + "flag.png");
+        saveFlag(stage.folder() + "flag.png");
         Image::filled(40, 40, kGreen.withAlpha(100)).savePng(stage.folder() + "glass.png");
         stage.writeFile("torn.png", files::read(stage.folder() + "flag.png").substr(0, 50));
         stage.writeFile("table.plist", R"(<plist><dict><key>texture</key><string>flag.png</string>

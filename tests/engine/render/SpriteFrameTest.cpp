@@ -12,9 +12,7 @@ using namespace std::string_literals;
 class Sheets : public testing::Test {
 protected:
     Sheets() {
-        Image picture = Image::filled(40, 40, kBlue);
-        std::fill_n(picture.pixels.begin(), 40 * 20, kRed);
-        picture.savePng(stage.folder() + "flag.png");
+        saveFlag(stage.folder() + "flag.png");
         files::appendSearchPath(stage.folder());
     }
 
