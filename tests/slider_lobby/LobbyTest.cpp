@@ -91,6 +91,25 @@ TEST(Lobby, ThreeGamesAreRightAlignedAndATapSwitchesBetweenThem) {
     EXPECT_EQ(host.count("GameState"), 0);
 }
 
+TEST(Lobby, UntilAGameRunsTheBarStandsOnTheRoulette) {
+    Host host;
+    InitMessage init = host.initMessage(12345);  // no game of that type, so no scene runs
+    init.offeredGames = {kRoulette, 20207, kEuroRoulette};
+    host.init(init);
+    ASSERT_TRUE(host.untilShown("btn_slider_roulette"));
+    const test::Screen bar = host.dump();
+    EXPECT_EQ(bar["bg_info_sign"].frame, "Resources/logo_sliderMiniRoulette.png");
+    EXPECT_EQ(bar["btn_slider_roulette"].frame, "Resources/btn_slider_roulette_selected.png");
+    EXPECT_EQ(bar["btn_slider_blackjack"].frame, "Resources/btn_slider_blackjack.png");
+
+    host.forgetMessages();
+    host.tap("btn_slider_roulette");
+    host.wait(1);
+    EXPECT_EQ(host.count("GameState"), 0);
+    host.tap("btn_slider_blackjack");
+    EXPECT_THAT(host.until("Initialized"), HasSubstr("20207"));
+}
+
 TEST(Lobby, AGameThatIsNotOfferedIsRefused) {
     Host host;
     host.open(kRoulette);

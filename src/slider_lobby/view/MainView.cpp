@@ -102,8 +102,13 @@ bool MainView::loadLayout() {
 
     widget_ = kivra::create<NavigationWidget>();
     navigationNode_->addChild(widget_);
-    return common::NodeBinder(navigationNode_).bind(container_, "navigation_container") &&
-           widget_->setWidgetNode(container_);
+    if (!common::NodeBinder(navigationNode_).bind(container_, "navigation_container") ||
+        !widget_->setWidgetNode(container_)) {
+        return false;
+    }
+    // Until a game's scene runs, the bar stands on the roulette.
+    widget_->setSelectedSliderMenuItem(ESMItem::Roulette);
+    return true;
 }
 
 void MainView::listenToButtons() {
