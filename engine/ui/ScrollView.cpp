@@ -17,10 +17,16 @@ constexpr float kCoastSeconds = 1;
 }  // namespace
 
 ScrollView::ScrollView() {
-    inner_->setTag(1);
-    addProtectedChild(inner_, 1);
+    initRenderer();
     setClippingEnabled(true);
     setTouchEnabled(true);
+}
+
+void ScrollView::initRenderer() {
+    // White and opaque, passing its colour and opacity on to the children, as every widget does.
+    inner_ = create<Layout>();
+    inner_->setTag(1);
+    addProtectedChild(inner_, 1);
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
@@ -116,9 +122,15 @@ bool ScrollView::checkNeedBounce() {
     if (!bounces_ || from == to) return false;
 
     motion_ = {Motion::Kind::Bounce, from, to, kBounceSeconds};
+    checkBounceBoundary();
+    return true;
+}
+
+void ScrollView::checkBounceBoundary() {
+    const Vec2 from = inner_->getPosition();
+    const Vec2 to = nearestInside(from);
     if (to.y != from.y) fireEvent(to.y < from.y ? EventType::ScrollToBottom : EventType::ScrollToTop);
     if (to.x != from.x) fireEvent(to.x < from.x ? EventType::ScrollToLeft : EventType::ScrollToRight);
-    return true;
 }
 
 Widget* ScrollView::findNextFocusedWidget(FocusDirection direction, Widget* current) {

@@ -120,14 +120,19 @@ private:
         float elapsed = 0;
     };
 
+    /// Makes the inner container.
+    void initRenderer();
     void fitInnerContainer();
     Vec2 nearestInside(Vec2 position) const;
+    /// Starts a bounce back when the content lies past an edge and bouncing is on.
     bool checkNeedBounce();
+    /// Tells the listeners of each edge that the content lies past: a scroll to it.
+    void checkBounceBoundary();
     void advanceAutoScroll(float seconds);
     void advanceBounce(float seconds);
     void endOwnTouch(const Touch& touch);
 
-    Ptr<Layout> inner_ = create<Layout>();
+    Ptr<Layout> inner_;
     Size wantedInnerSize_;
     Direction direction_ = Direction::Vertical;
     bool bounces_ = false;

@@ -43,11 +43,13 @@ void ResourceLoader::init(std::string branded, std::string common, std::string w
 void ResourceLoader::setPaths(const std::vector<std::string>& subPaths) {
     if (!verify(initialized_)) return;
     searchList_.clear();
-    for (const std::string& root : roots_) {
-        if (root.empty()) continue;
-        for (const std::string& subPath : subPaths)
-            searchList_.push_back(FileHelper::combinePaths(root, subPath));
-    }
+    for (const std::string& root : roots_) addPathes(root, subPaths);
+}
+
+void ResourceLoader::addPathes(const std::string& root, const std::vector<std::string>& subPaths) {
+    if (root.empty()) return;
+    for (const std::string& subPath : subPaths)
+        searchList_.push_back(FileHelper::combinePaths(root, subPath));
 }
 
 std::string ResourceLoader::find(std::string_view name, bool inRoots) const {

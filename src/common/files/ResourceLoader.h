@@ -68,6 +68,8 @@ public:
     void reset() const;
 
 private:
+    /// Appends each sub-folder of the root to the search list. An empty root has none.
+    void addPathes(const std::string& root, const std::vector<std::string>& subPaths);
     template <class Load>
     auto withSearchPaths(Load load, Place place = Place::here()) const;
 

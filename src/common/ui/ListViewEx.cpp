@@ -18,6 +18,11 @@ void ListViewEx::insertDefaultItem(int index) {
     if (model_) insertCustomItem(model_->clone(), index);
 }
 
+void ListViewEx::removeAllChildrenWithCleanup(bool cleanup) {
+    ScrollViewEx::removeAllChildrenWithCleanup(cleanup);
+    noteCleared();
+}
+
 void ListViewEx::interceptTouchEvent(TouchEventType type, Widget& sender, const kivra::Touch& touch) {
     BasicListView::interceptTouchEvent(type, sender, touch);
     if (type == TouchEventType::Moved) return;

@@ -19,6 +19,9 @@ public:
     void pushBackDefaultItem();
     void insertDefaultItem(int index);
     void removeLastItem() { removeItem(static_cast<int>(getItems().size()) - 1); }
+    /// The scroll view's, and the list forgets its items.
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    void removeAllChildren(bool cleanup = true) override { removeAllChildrenWithCleanup(cleanup); }
 
     /// The item that was touched last.
     int getCurSelectedIndex() const { return selectedIndex_; }

@@ -7,6 +7,9 @@ namespace common::ui {
 
 /// A scroll view whose content glides after the finger over three frames, and that can be sent to any edge,
 /// corner or percentage. A flick is timed by the wall clock. Scene files know it as "ScrollViewEx".
+///
+/// The engine's scroll view makes the inner container (`initRenderer`), keeps the content within the edges,
+/// coasts, and bounces back (`checkNeedBounce`, `checkBounceBoundary`).
 class ScrollViewEx : public kivra::ui::ScrollView {
 public:
     using Vec2 = kivra::Vec2;
@@ -58,6 +61,10 @@ public:
 
     /// Moves the content at once or, while a finger is down, by gliding. False when it meets an edge.
     virtual bool scrollChildren(float dx, float dy, bool glide);
+
+    /// Empties the inner container, ending the children's actions and timers with `cleanup`.
+    virtual void removeAllChildrenWithCleanup(bool cleanup) { ScrollView::removeAllChildren(cleanup); }
+    void removeAllChildren(bool cleanup = true) override { removeAllChildrenWithCleanup(cleanup); }
 
     void update(float seconds) override;
 

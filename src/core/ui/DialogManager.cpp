@@ -13,28 +13,41 @@ bool DialogManager::openSystemDialog(kivra::Node* node, DialogType type) {
 
 bool DialogManager::closeSystemDialog(kivra::Node* node) {
     if (!open_ || open_->node != node) return false;
-    removeLocalDialog(/*cleanup=*/true);
+    closeLocalDialog();
     return true;
 }
 
 void DialogManager::onSceneSizeChanged(const CoreScene& scene) {
-    if (open_ && open_->scene == &scene) openLocalDialog(removeLocalDialog(/*cleanup=*/false).node);
+    if (!open_ || open_->scene != &scene) return;
+    removeLocalDialog();
+    if (!addLocalDialog()) open_.reset();
 }
 
 bool DialogManager::openLocalDialog(kivra::Node* node) {
+    open_ = DialogInfo{.node = node};
+    if (addLocalDialog()) return true;
+    open_.reset();
+    return false;
+}
+
+bool DialogManager::addLocalDialog() {
     CoreScene* scene = views_.getCurrentScene();
     if (!scene) return false;
     AppLayout* layout = scene->getMainLayout() ? scene->getMainLayout() : scene->getFirstLayout();
     if (!layout) return false;
-    open_ = {node, layout, scene};
-    layout->addOverlayNode(node);
+    open_->layout = layout;
+    open_->scene = scene;
+    layout->addOverlayNode(open_->node);
     return true;
 }
 
-DialogManager::DialogInfo DialogManager::removeLocalDialog(bool cleanup) {
-    DialogInfo dialog = *std::exchange(open_, std::nullopt);
-    dialog.layout->removeOverlayNode(dialog.node, cleanup);
-    return dialog;
+void DialogManager::removeLocalDialog() {
+    open_->layout->removeOverlayNode(open_->node, /*cleanup=*/false);
+}
+
+void DialogManager::closeLocalDialog() {
+    const DialogInfo dialog = *std::exchange(open_, std::nullopt);
+    dialog.layout->removeOverlayNode(dialog.node, /*cleanup=*/true);
 }
 
 }  // namespace core

@@ -28,8 +28,14 @@ private:
         kivra_ptr<CoreScene> scene;
     };
 
+    /// False, and nothing is open, when the dialog finds no layout.
     bool openLocalDialog(kivra::Node* node);
-    DialogInfo removeLocalDialog(bool cleanup);
+    /// Puts the open dialog on the current scene's main layout, or else its first; false without either.
+    bool addLocalDialog();
+    /// Takes the open dialog off its layout and keeps it, to be put on again.
+    void removeLocalDialog();
+    /// Takes the open dialog off its layout, ends its actions and timers, and forgets it.
+    void closeLocalDialog();
 
     const ViewManager& views_;
     std::optional<DialogInfo> open_;

@@ -61,7 +61,7 @@ std::string ViewManager::getCurrentSceneName() const {
 }
 
 void ViewManager::onScreenSizeChanged() {
-    orientation_ = determineCurrentOrientation();
+    setCurrentOrientation(determineCurrentOrientation());
     if (CoreScene* scene = getCurrentScene()) updateSceneSize(*scene);
 }
 
@@ -134,8 +134,16 @@ void ViewManager::hideLoadingScreen() {
     requestDialog(ui_factory_app::dialog_type::kLoading, loadingScreenShown_, false);
 }
 
+void ViewManager::showRotationDialog() {
+    requestDialog(ui_factory_app::dialog_type::kRotation, rotationDialogShown_, true);
+}
+
+void ViewManager::hideRotationDialog() {
+    requestDialog(ui_factory_app::dialog_type::kRotation, rotationDialogShown_, false);
+}
+
 void ViewManager::setShowRotationDialog(bool show) {
-    requestDialog(ui_factory_app::dialog_type::kRotation, rotationDialogShown_, show);
+    show ? showRotationDialog() : hideRotationDialog();
 }
 
 void ViewManager::requestDialog(const char* type, bool& shown, bool show) {

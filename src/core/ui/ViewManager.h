@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/apps/AppNode.h"
 #include "core/ui/SceneManager.h"
@@ -33,14 +34,20 @@ public:
     /// The loading screen stands for every app's preview.
     void addAppPreview(const std::string& sceneName);
     /// Notes where a newly launched app will be shown.
-    void setAppLayout(const AppNode& app, AppLayout& layout) { placements_[app.id()] = {&layout, nullptr}; }
+    void setAppLayout(const AppNode& app, AppLayout& layout) { setAppView(app.id(), layout, nullptr); }
+    /// Records the app's view in that layout. The layout knows its scene.
+    void setAppView(int appId, AppLayout& layout, kivra::Node* view) { placements_[appId] = {&layout, view}; }
     /// Takes the views of an app that is ending off the stage, and ends their actions and timers.
     void discardAppViews(const AppNode& app);
     void addNodeToAppOverlay(kivra::Node* node, const std::string& appName);
     void removeNodeFromAppOverlay(kivra::Node* node, const std::string& appName);
 
+    // Each sends its request to the dialog service only when the mark changes.
+
     void showLoadingScreen();
     void hideLoadingScreen();
+    void showRotationDialog();
+    void hideRotationDialog();
     /// Shows the rotation dialog when the current scene cannot be shown as the device is held.
     void checkCurrentSceneSupportOrientation();
     /// This build has no window for its log.
@@ -50,6 +57,10 @@ public:
     void onScreenSizeChanged();
     static kivra::Size getVisibleScreenSize();
     Orientation getCurrentOrientation() const { return orientation_; }
+    /// False when the device is held as before.
+    bool setCurrentOrientation(Orientation orientation) {
+        return std::exchange(orientation_, orientation) != orientation;
+    }
 
 private:
     struct Placement {

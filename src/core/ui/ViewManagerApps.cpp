@@ -36,7 +36,7 @@ bool ViewManager::hostAppView(AppNode& app, CoreScene& scene, AppLayout& layout)
     if (!view || !verify(!view->getParent())) return false;
     removeAppView(layout);
     if (!verify(scene.addAppView({view, app.id(), app.name()}, layout))) return false;
-    placements_[app.id()] = {&layout, view};
+    setAppView(app.id(), layout, view);
     return true;
 }
 
