@@ -193,10 +193,18 @@ void SliderGameModel::initGame(int gameTypeId) {
 
 // Popups
 
+// Whichever custom dialog closed, it may be the one that left the table locked, so the table is unlocked,
+// from three flags:
+// - `isCovered_`: a popup of this model locked the table and closed without a press (whose button would have
+//   unlocked it). It always unlocks.
+// - a held request: the regulation's question is answered and the bet that it held is still to go out. The
+//   table goes on waiting for that answer, locked as before the question, or the player could stake again.
+// - `showsRoundNotice_`: the notice of a restored round closed. It locked nothing, and the round beneath it
+//   decides which buttons may be pressed, some of which wait for an answer or for the wheel.
+// Any other dialog unlocks the table.
 void SliderGameModel::onDialogClosed(const ui_factory_app::CloseDialogResponse& closed) {
     if (closed.senderName != kDialogService || closed.dialogType != ui_factory_app::dialog_type::kCustom)
         return;
-    // After a regulation's dialog the held bet is still to be sent, and the table must go on waiting for it.
     const bool holdsBet = network() && network()->isHoldingRequest();
     const bool wasNotice = std::exchange(showsRoundNotice_, false);
     if (isCovered_ || !(holdsBet || wasNotice)) enableUI(true);

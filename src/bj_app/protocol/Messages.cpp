@@ -1,3 +1,17 @@
+// Reads and writes the blackjack game's messages, and applies one rule of the game while reading.
+//
+// A deal, turn or restored join whose state leaves the player nothing to do is refused: there is no hand, or
+// the current hand is still in progress and no action that the table can ask about is offered
+// (`GameState::isPlayable`). The refusal is the game error "Game state is unavailable", so the answer takes
+// the road of any answer that fails: the error handler of its request hears of it, and neither the balance
+// nor the table sees that state. After a turn the round on screen stays as it was and the player can try
+// again; a refused join turns the table away. A finished round, and a join that brings back no hand, are
+// never refused.
+//
+// Such a state would leave the player without a button to press. The rule sits in the reading, and not in
+// the game controller, so that the whole answer fails before the model takes its balance and its round from
+// it, and no path of its own is needed to undo them.
+
 #include "bj_app/protocol/Messages.h"
 
 #include "bj_app/BjApp.h"

@@ -11,10 +11,19 @@
 namespace regulation_service {
 
 /// Shows the server's message with its actions as a dialog, and waits for the player to choose one or for
-/// the server to cancel. Each step runs from a queue of its own.
+/// the server to cancel.
 ///
-/// There is one dialog for all apps, so the question may find it taken, or be closed unanswered. It is put
-/// again whenever a dialog closes.
+/// It goes from Start to InProgress, perhaps to Canceled, and to Completed. Each event (the question, a
+/// press, the server's cancel, a dialog closing) only notes what it brings and calls `moveOnTo`, which sets
+/// the state and queues a step on the feature's own queue, unless one is waiting there already. The step does
+/// what the state and the notes call for as it finds them when it runs, not as they were when it was queued.
+/// So events that come in one frame make one step that sees them all, a step queued for a state that has
+/// moved on does the new state's work, and a step with nothing to do changes nothing.
+///
+/// There is one dialog for all apps, so the question may find it taken, which shows nothing, or be closed
+/// unanswered. The feature is told neither. It rests instead on the next dialog that closes, of whatever app:
+/// each one queues a step, and the step of an unanswered question puts it up again. Opening changes nothing
+/// while a dialog is shown, so a step that comes for nothing does no harm.
 class RegulationFeature : public IRegulationFeature {
 public:
     explicit RegulationFeature(IRegulationFeatureCallback& callback) : callback_(callback) {}
