@@ -31,24 +31,23 @@ PropertyList toValue(const pugi::xml_node& element, int depth = 0) {
     return dictionary;
 }
 
-std::nullopt_t refuse(std::string_view file, std::string_view reason) {
-    logError("files", "Cannot read {}: {}", file, reason);
-    return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<PropertyList> PropertyList::read(std::string_view file) {
+std::optional<PropertyList> PropertyList::read(std::string_view file, bool quietly) {
+    const auto refuse = [&](std::string_view reason) {
+        if (!quietly) logError("files", "Cannot read {}: {}", file, reason);
+        return std::nullopt;
+    };
     const auto xml = files::tryRead(file);
-    if (!xml) return refuse(file, "no such file");
+    if (!xml) return refuse("no such file");
 
     pugi::xml_document document;
     if (const auto parsed = document.load_buffer(xml->data(), xml->size(), kParseOptions); !parsed) {
         const auto line = std::ranges::count(std::string_view(*xml).substr(0, parsed.offset), '\n') + 1;
-        return refuse(file, fmt::format("line {}: {}", line, parsed.description()));
+        return refuse(fmt::format("line {}: {}", line, parsed.description()));
     }
     const auto root = document.child("plist").child("dict");
-    if (!root) return refuse(file, "no <dict> in a <plist>");
+    if (!root) return refuse("no <dict> in a <plist>");
     return toValue(root);
 }
 

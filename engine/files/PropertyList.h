@@ -10,8 +10,8 @@ namespace kivra {
 
 /// A value of an XML property list: a dictionary of further values, or a scalar, which is kept as its text.
 struct PropertyList {
-    /// Nothing, and one log line with the file's name, when the file is missing or broken.
-    static std::optional<PropertyList> read(std::string_view file);
+    /// Nothing when the file is missing or broken, and then, unless `quietly`, one log line with its name.
+    static std::optional<PropertyList> read(std::string_view file, bool quietly = false);
 
     /// The entry under `key`; an empty value when there is none.
     const PropertyList& operator[](std::string_view key) const;

@@ -62,7 +62,7 @@ void SpriteFrameCache::prefetchSheets(const std::vector<std::string>& plistFiles
     std::vector<std::string> pictures;
     // A sheet that cannot be read is left to tell so when it is added.
     for (const std::string& plistFile : plistFiles) {
-        const auto sheet = files::exists(plistFile) ? PropertyList::read(plistFile) : std::nullopt;
+        const auto sheet = PropertyList::read(plistFile, /*quietly=*/true);
         if (sheet && !(*sheet)["texture"].text.empty()) pictures.push_back(pictureOf(plistFile, *sheet));
     }
     Texture::prefetch(pictures);

@@ -35,10 +35,13 @@ protected:
 };
 
 TEST_F(PrefetchThreadTest, PrefetchedPicturesAreTheSameAsThoseReadWhenAskedFor) {
-    spriteFrames().prefetchSheets({"table.plist", "absent.plist"});
+    stage.writeFile("torn.plist", "<plist><dict><key>texture</key>");
+    spriteFrames().prefetchSheets({"table.plist", "absent.plist", "torn.plist"});
     Texture::prefetch({"glass.png", "torn.png", "absent.png", "glass.png"});
 
     ASSERT_TRUE(spriteFrames().addSheet("table.plist"));
+    EXPECT_FALSE(spriteFrames().addSheet("torn.plist"));
+    EXPECT_EQ(stage.countLogged("torn.plist"), 1) << "its fault is told when it is added, and only then";
     EXPECT_EQ(boxOf(drawn(Sprite::fromFrameName("chip.png")), kRed), (Rect{{44, 46}, {12, 8}}));
     const Image glass = drawn(Sprite::fromFile("glass.png"));
     const Image sameGlass = drawn(create<Sprite>(
