@@ -24,7 +24,8 @@ public:
     bool setWidgetNode(kivra::Node* container);
 
     void setSliderMenuItems(const std::vector<ESMItem>& items) { games_.setSliderMenuItems(items); }
-    /// Dulls the game's button, which then announces no tap, and shows its logo.
+    /// Marks the game's button as chosen, so that a tap on it announces nothing, and shows the game's logo if
+    /// it has one.
     void setSelectedSliderMenuItem(ESMItem item) { games_.setSelectedSliderMenuItem(item); }
     /// Selects the game and clears the labels of the last one.
     void setCurrentItem(ESMItem item);
