@@ -193,15 +193,16 @@ void SliderGameModel::initGame(int gameTypeId) {
 
 // Popups
 
-// Whichever custom dialog closed, it may be the one that left the table locked, so the table is unlocked,
-// from three flags:
+// Three flags decide whether the table is unlocked when a custom dialog closes, whichever dialog it was:
 // - `isCovered_`: a popup of this model locked the table and closed without a press (whose button would have
-//   unlocked it). It always unlocks.
-// - a held request: the regulation's question is answered and the bet that it held is still to go out. The
-//   table goes on waiting for that answer, locked as before the question, or the player could stake again.
+//   unlocked it). The table is unlocked.
+// - a held request: a regulation still holds the bet that it stopped, which is to go out once it lets go. The
+//   table is left as it is, waiting for that bet's answer as before the question: unlocked, it would let the
+//   player stake again.
 // - `showsRoundNotice_`: the notice of a restored round closed. It locked nothing, and the round beneath it
-//   decides which buttons may be pressed, some of which wait for an answer or for the wheel.
-// Any other dialog unlocks the table.
+//   decides which buttons may be pressed, some of which wait for an answer or for the wheel. The table is
+//   left as it is.
+// With none of them, the table is unlocked: the dialog that closed may be the one that locked it.
 void SliderGameModel::onDialogClosed(const ui_factory_app::CloseDialogResponse& closed) {
     if (closed.senderName != kDialogService || closed.dialogType != ui_factory_app::dialog_type::kCustom)
         return;
