@@ -20,9 +20,10 @@ using bj_app::SideStake;
 using kivra::Vec2;
 
 constexpr float kLingerSeconds = 0.5f;
-/// After a split the player's pair, which was staked on both cards, stands between the two hands and
-/// above their stakes, where its amount covers nothing.
-constexpr Vec2 kPlayersSplitOffset{-392, -135};
+/// After a split the player's pair, which was staked on both cards, stands halfway between the two
+/// hands, (180, 185) from the first one's stake: above the stakes' amounts and the new-game button, and
+/// below the cards, so that its own amount covers nothing.
+constexpr Vec2 kPlayersSplitOffset{-380, -135};
 
 Money winningsOf(const SideStake& result) {
     return Money{result.payout} - result.amount;
