@@ -49,7 +49,7 @@ bool Faults::add(const JsonView& order) {
 void Faults::send(const Fault& fault, const Answer& answer, std::unique_lock<std::mutex>& lock) {
     if (fault.kind == Kind::CutOff) return sendHalf(answer);
     if (fault.kind == Kind::Endless) return sendEndlessly(answer);
-    answer.response.status = fault.status;
+    answer.response.status = fault.kind == Kind::Replace ? fault.status : answer.status;
     answer.response.set_content(answer.body, answer.contentType);
     if (fault.kind == Kind::Late) waitForRelease(lock);
 }

@@ -34,6 +34,8 @@ public:
         httplib::Response& response;
         const std::string& contentType;
         const std::string& body;
+        /// Unless the fault replaces the answer.
+        int status = 200;
     };
 
     /// Queues {"Endpoint", "Kind", "Count"}, with "Status" and "Body" for the kind "replace".

@@ -7,7 +7,10 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJsonType[] = "application/json; charset=utf-8";
+constexpr char kHtmlType[] = "text/html; charset=utf-8";
+constexpr int kFound = 302;
 constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
 constexpr std::size_t kRequestsPerConnection = 1'000'000;
 constexpr std::size_t kRecordedRequests = 10'000;
 // An idle connection and an answer that is held back each occupy a thread.
@@ -17,7 +20,8 @@ std::string endpointOf(const httplib::Request& request) {
     return request.path.substr(1);
 }
 
-Json describe(const httplib::Request& request, const Faults::Fault& fault, const std::string& answer) {
+Json describe(const httplib::Request& request, const Faults::Fault& fault, int status,
+              const std::string& answer) {
     Json::Members headers(request.headers.begin(), request.headers.end());
     // The library files the socket's two addresses among the headers.
     std::erase_if(headers, [](const auto& line) {
@@ -28,11 +32,15 @@ Json describe(const httplib::Request& request, const Faults::Fault& fault, const
                          {"Headers", Json::object(headers)},
                          {"Body", request.body},
                          {"Fault", fault.name},
-                         {"Status", fault.status},
+                         {"Status", status},
                          {"Answer", answer}});
 }
 
 }  // namespace
+
+std::string Call::path() const {
+    return http.path;
+}
 
 std::string Call::argument(const std::string& name) const {
     return http.get_param_value(name);
@@ -70,14 +78,26 @@ Server::~Server() = default;
 void Server::addEndpoint(const std::string& name, Handler handler) {
     http_->Post("/" + name, [this, handler = std::move(handler)](const auto& request, auto& response) {
         serve(request, response, kJsonType, [&] {
-            return handler({request, JsonView::parse(request.body)}).text();
+            return Content{handler({request, JsonView::parse(request.body)}).text()};
         });
     });
 }
 
 void Server::addPage(const std::string& name, std::string contentType, std::string content) {
     http_->Get("/" + name, [=, this](const auto& request, auto& response) {
-        serve(request, response, contentType, [&] { return content; });
+        serve(request, response, contentType, [&] { return Content{content}; });
+    });
+}
+
+void Server::addSite(const std::string& prefix, Site site) {
+    http_->Get("/" + prefix + "/.*", [this, site = std::move(site)](const auto& request, auto& response) {
+        serve(request, response, kHtmlType, [&] {
+            const std::optional<SitePage> page = site({request, JsonView::parse(request.body)});
+            if (!page) return Content{.status = kNotFound};
+            if (page->location.empty()) return Content{page->html};
+            response.set_header("Location", page->location);
+            return Content{.status = kFound};
+        });
     });
 }
 
@@ -98,12 +118,14 @@ void Server::run() {
 }
 
 void Server::serve(const httplib::Request& request, httplib::Response& response,
-                   const std::string& contentType, const std::function<std::string()>& produce) {
+                   const std::string& contentType, const std::function<Content()>& produce) {
     std::unique_lock lock(mutex_);
     const Faults::Fault fault = faults_.takeNext(endpointOf(request));
-    const std::string answer = fault.letsThrough() ? produce() : fault.body;
-    if (requests_.size() < kRecordedRequests) requests_.push_back(describe(request, fault, answer));
-    faults_.send(fault, {response, contentType, answer}, lock);
+    const Content answer = fault.letsThrough() ? produce() : Content{fault.body, fault.status};
+    if (requests_.size() < kRecordedRequests) {
+        requests_.push_back(describe(request, fault, answer.status, answer.body));
+    }
+    faults_.send(fault, {response, contentType, answer.body, answer.status}, lock);
 }
 
 }  // namespace table_server

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace table_server {
 namespace {
@@ -78,9 +82,49 @@ std::string pageOf(const WebGame& game) {
                        fmt::arg("glow", game.glow), fmt::arg("emblem", game.emblem));
 }
 
+constexpr char kSite[] = "site";
+constexpr std::string_view kSitePaths = "/site/";
+
+/// The pages that a test has put, by their path below the site's.
+struct SitePages {
+    struct Page {
+        std::string html;
+        std::string location;
+        /// The argument that names where to go; a site that has such a page is an open redirect.
+        std::string redirectArgument;
+    };
+
+    std::optional<SitePage> find(const Call& call) const {
+        const auto page = pages.find(call.path().substr(kSitePaths.size()));
+        if (page == pages.end()) return std::nullopt;
+        const Page& found = page->second;
+        const bool follows = !found.redirectArgument.empty();
+        return SitePage{found.html, follows ? call.argument(found.redirectArgument) : found.location};
+    }
+
+    bool put(const JsonView& order) {
+        const auto path = order["Path"].string();
+        if (!path || path->empty()) return false;
+        pages[*path] = {order["Html"].string().value_or(""), order["Location"].string().value_or(""),
+                        order["RedirectsTo"].string().value_or("")};
+        return true;
+    }
+
+    std::map<std::string, Page> pages;
+};
+
+void addSite(Server& server) {
+    auto pages = std::make_shared<SitePages>();
+    server.addSite(kSite, [pages](const Call& call) { return pages->find(call); });
+    server.addControl("page", [pages](const JsonView& order) {
+        return pages->put(order) ? std::optional(Json()) : std::nullopt;
+    });
+}
+
 }  // namespace
 
 void addWebGames(Casino& casino) {
+    addSite(casino.server());
     for (const WebGame& game : kWebGames) {
         const std::string name = fmt::format("games/{}", game.gameTypeId);
         casino.server().addPage(name, "text/html; charset=utf-8", pageOf(game));

@@ -100,7 +100,7 @@ private:
     void onPortalLogin(const std::string& name, const std::string& url, const Groups& groups);
     void openLink(const std::string& link);
     void notifyInterceptUrl(const std::string& name, const std::string& url);
-    /// Whether a URL that a page has named may be given session values.
+    /// Whether a URL that a page has named may be given the player's language and token.
     bool isTrusted(const std::string& url) const;
 
     core::ICore& core_;
@@ -112,7 +112,7 @@ private:
     bool leavingPage_ = false;
     /// Whether the load that was asked for last still owes its outcome.
     bool awaitingPage_ = false;
-    /// Of the page that was configured. No URL that a page names gets session values unless it has this one.
+    /// Of the page that was configured. A return URL gets the player's language and token only at this one.
     std::string trustedOrigin_;
     bool gameMode_ = false;
     bool backEnabled_ = true;

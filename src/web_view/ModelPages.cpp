@@ -39,19 +39,11 @@ std::string returnUrlOf(const std::string& url, const std::vector<std::string>& 
     return captured ? UrlParser::getArgument(url, "rurl") : "";
 }
 
-/// Whether filling the URL could put session values into another URL within it, which an interceptor would
-/// then take to any origin.
-bool handsValuesOn(const std::string& url) {
-    std::string filled = urls().processUrl(url);
-    if (filled == url) return false;
-    // The browser drops these wherever they stand.
-    std::erase_if(filled, [](char each) { return each == '\t' || each == '\n' || each == '\r'; });
-    return filled.find("rurl=") != filled.npos || filled.find("openurl=") != filled.npos;
-}
-
+/// A URL that came from a page keeps every placeholder that it holds as text: filled, they would go wherever
+/// the URL leads on. The player's language and token go only into arguments of the library's own.
 std::string withSession(std::string url) {
-    url = UrlParser::setArgument(url, "lang", "%LANG_ISO2%");
-    return urls().processUrl(UrlParser::setArgument(url, "sessionKey", "%SSO%"));
+    url = UrlParser::setArgument(url, "lang", urls().getVar("LANG_ISO2"));
+    return UrlParser::setArgument(url, "sessionKey", urls().getVar("SSO"));
 }
 
 }  // namespace
@@ -195,7 +187,8 @@ void Model::onPortalLogin(const std::string& name, const std::string& url, const
 
 void Model::openLink(const std::string& link) {
     if (!isWebUrl(link)) return;
-    const common::StringMap properties{{"url", link}, {"isDirect", isTrusted(link) ? "0" : "1"}};
+    // A link that a page gives is never filled, wherever it leads.
+    const common::StringMap properties{{"url", link}, {"isDirect", "1"}};
     core_.publish<core::LaunchApplicationRequest>(common::app_names::kWebPageWithBack, "", properties);
 }
 
@@ -204,7 +197,7 @@ void Model::notifyInterceptUrl(const std::string& name, const std::string& url) 
 }
 
 bool Model::isTrusted(const std::string& url) const {
-    return !trustedOrigin_.empty() && originOf(url) == trustedOrigin_ && !handsValuesOn(url);
+    return !trustedOrigin_.empty() && originOf(url) == trustedOrigin_;
 }
 
 }  // namespace web_view

@@ -98,6 +98,23 @@ void TableServer::setAppSettings(int gameTypeId, const std::string& settings) {
     control("settings", Json::object({{"GameTypeId", gameTypeId}, {"Settings", Json::raw(settings)}}).text());
 }
 
+std::string TableServer::putPage(const std::string& path, const std::string& html) {
+    return putSitePage(path, "Html", html);
+}
+
+std::string TableServer::putRedirect(const std::string& path, const std::string& location) {
+    return putSitePage(path, "Location", location);
+}
+
+std::string TableServer::putOpenRedirect(const std::string& path, const std::string& argument) {
+    return putSitePage(path, "RedirectsTo", argument);
+}
+
+std::string TableServer::putSitePage(const std::string& path, const char* member, const std::string& value) {
+    control("page", Json::object({{"Path", path}, {member, value}}).text());
+    return baseUrl_ + "/site/" + path;
+}
+
 void TableServer::controlGame(int gameTypeId, const std::string& order) {
     control("game", Json::object({{"GameTypeId", gameTypeId}, {"Order", Json::raw(order)}}).text());
 }

@@ -63,6 +63,13 @@ public:
     /// Overrides members of a game's app configuration with those of a JSON object.
     void setAppSettings(int gameTypeId, const std::string& settings);
 
+    // Pages of the operator's site, which the web games' pages share an origin with. Each gives its URL.
+
+    std::string putPage(const std::string& path, const std::string& html);
+    std::string putRedirect(const std::string& path, const std::string& location);
+    /// Redirects to wherever the query's argument of that name says.
+    std::string putOpenRedirect(const std::string& path, const std::string& argument);
+
     /// Gives a table a JSON order in its own terms, such as a stacked shoe or the next number.
     void controlGame(int gameTypeId, const std::string& order);
 
@@ -85,6 +92,7 @@ public:
                      const std::map<std::string, std::string>& headers = {}) const;
 
 private:
+    std::string putSitePage(const std::string& path, const char* member, const std::string& value);
     void addFault(const std::string& endpoint, const char* kind, int count, int status = 200,
                   const std::string& body = "");
 

@@ -23,6 +23,7 @@ WebSite::WebSite() : server_(std::make_unique<httplib::Server>()) {
     server_->Get(".*", [this](const auto& request, auto& response) { serve(request, response); });
     server_->Post("/say", [this](const httplib::Request& request, auto&) {
         const std::scoped_lock lock(mutex_);
+        record(request);
         said_.insert(request.body);
     });
     origin_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
@@ -67,7 +68,16 @@ void WebSite::release(const std::string& path) {
 
 std::vector<std::string> WebSite::requests() const {
     const std::scoped_lock lock(mutex_);
-    return requests_;
+    std::vector<std::string> targets;
+    for (const Request& request : received_) {
+        if (request.method == "GET") targets.push_back(request.target);
+    }
+    return targets;
+}
+
+std::vector<WebSite::Request> WebSite::received() const {
+    const std::scoped_lock lock(mutex_);
+    return received_;
 }
 
 int WebSite::countRequests(const std::string& target) const {
@@ -81,12 +91,23 @@ int WebSite::countSaid(const std::string& text) const {
 
 void WebSite::serve(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex_);
-    requests_.push_back(request.target);
+    record(request);
     released_.wait(lock, [&] { return !held_.contains(request.path); });
     const Answer& answer = answers_[request.path];
     response.status = answer.status;
     if (!answer.html.empty()) response.set_content(answer.html, "text/html");
     if (!answer.location.empty()) response.set_header("Location", answer.location);
+}
+
+void WebSite::record(const httplib::Request& request) {
+    Request& copy = received_.emplace_back();
+    copy.method = request.method;
+    copy.target = request.target;
+    copy.body = request.body;
+    for (const auto& [name, value] : request.headers) {
+        // The server files the socket's addresses among them.
+        if (!name.starts_with("LOCAL_") && !name.starts_with("REMOTE_")) copy.headers.emplace(name, value);
+    }
 }
 
 std::string linkTo(const std::string& url, const std::string& colour) {

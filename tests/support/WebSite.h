@@ -22,6 +22,14 @@ namespace test {
 /// Every page has the script function `say(text)`, by which it tells the test what happens in it.
 class WebSite {
 public:
+    struct Request {
+        std::string method;
+        /// The path with its query.
+        std::string target;
+        std::multimap<std::string, std::string> headers;
+        std::string body;
+    };
+
     WebSite();
     ~WebSite();
 
@@ -34,8 +42,10 @@ public:
     void hold(const std::string& path);
     void release(const std::string& path);
 
-    /// What has been asked for so far, each a path with its query.
+    /// The pages that have been asked for so far, each a path with its query.
     std::vector<std::string> requests() const;
+    /// Every request that has reached the site, those of `say` too, whole and oldest first.
+    std::vector<Request> received() const;
     int countRequests(const std::string& target) const;
     /// How often the pages have said just this.
     int countSaid(const std::string& text) const;
@@ -49,6 +59,8 @@ private:
 
     std::string add(const std::string& path, Answer answer);
     void serve(const httplib::Request& request, httplib::Response& response);
+    /// With the lock held.
+    void record(const httplib::Request& request);
 
     std::unique_ptr<httplib::Server> server_;
     std::string origin_;
@@ -58,7 +70,7 @@ private:
     std::condition_variable released_;
     std::map<std::string, Answer> answers_;
     std::set<std::string> held_;
-    std::vector<std::string> requests_;
+    std::vector<Request> received_;
     std::multiset<std::string> said_;
 };
 

@@ -62,7 +62,7 @@ TEST_F(Interception, AFilteredWindowOpenBecomesOneHiddenFrameNavigationAndAnothe
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].appName, "WebPageWithBack");
     EXPECT_EQ(launches[0].properties,
-              (common::StringMap{{"url", site.url("/rules?a=1&b")}, {"isDirect", "0"}}));
+              (common::StringMap{{"url", site.url("/rules?a=1&b")}, {"isDirect", "1"}}));
     EXPECT_EQ(site.countRequests("/rules?a=1&b"), 0);
     EXPECT_TRUE(showsPage());
 
@@ -102,7 +102,9 @@ TEST_F(Interception, AReturnUrlGetsTheTokenOnlyAtTheConfiguredOrigin) {
     EXPECT_THAT(responses->back(), Answers("file:///etc/passwd", false));
 }
 
-TEST_F(Interception, TheTokenCannotBeSmuggledOutInAUrlWithinATrustedOne) {
+TEST_F(Interception, NoUrlThatAPageNamesIsFilledButTheConfiguredOriginGetsTheSession) {
+    for (const char* name : {"SESSION_KEY", "USERTOKEN", "DS_JOSSO", "LOGIN_NAME"})
+        urls().setVar(name, "secret");
     logIn();
     site.put("/login", "");
     open();
@@ -111,11 +113,17 @@ TEST_F(Interception, TheTokenCannotBeSmuggledOutInAUrlWithinATrustedOne) {
         common::Utils::replaceAllStr(url, "%", "%25");
         return UrlParser::encodeArgValue(url);
     };
-    for (const std::string argument : {"rurl=", "ru%NOTHING%rl=", "ru\trl="}) {
-        const std::string bait = encoded(site.url("/login?" + argument + stranger.url("/%SSO%")));
-        follow("zavoex://?casinowebapi&openurl=" + bait);
-        EXPECT_EQ(std::exchange(launches, {}).at(0).properties.getValue("isDirect"), "1") << argument;
+    const std::string named = "/back?t=%SSO%,%SESSION_KEY%,%USERTOKEN%,%DS_JOSSO%,%LOGIN_NAME%";
+    for (const std::string& link : {site.url(named), site.url("/login?rurl=" + stranger.url("/%SSO%"))}) {
+        follow("zavoex://?casinowebapi&openurl=" + encoded(link));
+        EXPECT_EQ(std::exchange(launches, {}).at(0).properties,
+                  (common::StringMap{{"url", link}, {"isDirect", "1"}}));
     }
+
+    site.put("/back", "");
+    follow("/login?rurl=" + encoded(site.url(named)));
+    EXPECT_EQ(site.requests().back(), named + "&lang=de&sessionKey=secret");
+    open();
     follow("/login?rurl=" + encoded(site.url("/login?rurl=" + stranger.url("/%SSO%"))));
     EXPECT_THAT(stranger.requests(), AllOf(Not(IsEmpty()), Each(Not(HasSubstr("secret")))));
 }
