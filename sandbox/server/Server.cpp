@@ -103,7 +103,7 @@ void Server::serve(const httplib::Request& request, httplib::Response& response,
     const Faults::Fault fault = faults_.takeNext(endpointOf(request));
     const std::string answer = fault.letsThrough() ? produce() : fault.body;
     if (requests_.size() < kRecordedRequests) requests_.push_back(describe(request, fault, answer));
-    faults_.send(fault, {response, contentType, answer}, lock);
+    faults_.send(fault, {request, response, contentType, answer}, lock);
 }
 
 }  // namespace table_server
