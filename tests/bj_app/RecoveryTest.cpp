@@ -144,6 +144,30 @@ TEST_F(Recovery, ADoubleWhoseAnswerIsLostIsStakedOnceAndANewSeatShowsHowItWent) 
     }
 }
 
+TEST_F(Recovery, ADealThatAGatewayFailsAfterTheServerDealtIsRefusedWhenSentAgainAndRetryShowsTheRound) {
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"502", [&] { server.failNextAfterwards("message", 502); }},
+        {"dropped", [&] { server.dropNextAfterwards("message"); }},
+    };
+    for (const auto& [name, arrangeFault] : faults) {
+        SCOPED_TRACE(name);
+        const std::int64_t before = winnings();
+        table.bet();
+        table.stackShoe("TH 9C KD 8S");
+        arrangeFault();
+        tapInto("DealButton", "[38]");
+        EXPECT_THAT(server.requests("message").back().answer, HasSubstr("The last round is still open."));
+
+        host.tap(kRetryOrDeposit);
+        acceptRestoredRound();
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+        EXPECT_EQ(table.chips(), "stake €5.00");
+        table.play("btn_stand");
+        EXPECT_EQ(winnings() - before, 500);
+        table.press("NewStakeButton");
+    }
+}
+
 TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
     server.answerNextWithStatus("message", 503, 6);
     table.bet();
