@@ -20,8 +20,9 @@ using bj_app::SideStake;
 using kivra::Vec2;
 
 constexpr float kLingerSeconds = 0.5f;
-/// The player's pair follows the first hand of a split only part of the way, and sinks below its value.
-constexpr Vec2 kPlayersSplitOffset{-130, 40};
+/// After a split the player's pair, which was staked on both cards, stands between the two hands and
+/// above their stakes, where its amount covers nothing.
+constexpr Vec2 kPlayersSplitOffset{-392, -135};
 
 Money winningsOf(const SideStake& result) {
     return Money{result.payout} - result.amount;
@@ -124,16 +125,15 @@ void ViewControllerImpl::SplitChips(int index, const GameHand& hand) {
     sideChips()
         .stack(ChipPos::DealersPair)
         .setPosition(sideChips().getChipPosition(ChipPos::DealersPair) + kSplitShift);
+    setSplitOffsets(true);
     if (sideChips().isChipsVisible(ChipPos::PlayersPair)) {
         sideChips().moveChips(ChipAction::RightOfSplitPair, Direction::Arrive, ChipPos::PlayersPair);
     }
-    setSplitOffsets(true);
 }
 
 void ViewControllerImpl::setSplitOffsets(bool isSplit) {
     sideChips().setDealersSideStackSplitOffset(isSplit ? -kSplitShift : Vec2{});
     sideChips().setPlayersSideStackSplitOffset(isSplit ? kPlayersSplitOffset : Vec2{});
-    sideChips().stack(ChipPos::PlayersPair).setRoomForLabel(!isSplit);
 }
 
 // The plate of a pair that has won is kept for its name.

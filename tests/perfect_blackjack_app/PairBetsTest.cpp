@@ -116,17 +116,38 @@ TEST_F(PairBets, SideChipsAloneAreNotDealtButStayOnTheTable) {
     EXPECT_THAT(table.requests()[0], HasSubstr(R"("SideStakes":{"2":500})"));
 }
 
-TEST_F(PairBets, TheyComeBackWithAKilledSplitAndStandWhereTheyStood) {
+/// The pictures and texts under a node.
+std::vector<test::ShownNode> drawnWithin(const test::Screen& screen, std::string_view pathEnd) {
+    std::vector<test::ShownNode> drawn = screen.within(pathEnd);
+    std::erase_if(drawn, [](const test::ShownNode& node) { return node.text.empty() && node.frame.empty(); });
+    return drawn;
+}
+
+/// What the player's pair, with its amount, covers of the hands.
+std::vector<std::string> coveredByPlayersPair(const test::Screen& screen) {
+    std::vector<std::string> covered;
+    for (const test::ShownNode& pair : drawnWithin(screen, "chips0/players_pair")) {
+        for (const char* other : {"hand0", "hand1", "chips0/stake", "chips0/insurance", "chips1/stake"}) {
+            for (const test::ShownNode& node : drawnWithin(screen, other)) {
+                if (pair.box.intersects(node.box)) covered.push_back(pair.path + " covers " + node.path);
+            }
+        }
+    }
+    return covered;
+}
+
+TEST_F(PairBets, TheyComeBackWithAKilledSplitAndStandWhereTheyStoodWithTheirAmounts) {
     betOnEverything();
     table.deal("8H 9C 8D 9S TS TD");
     table.play("btn_split");
+    const std::string pairs = "dealers_pair €5.00, players_pair €65.00, stake €5.00";
+    EXPECT_EQ(table.chips(), pairs);
     const test::Screen before = host.dump();
-    for (const test::ShownNode& chip : before.within("chips0/players_pair/pile")) {
-        EXPECT_FALSE(chip.box.intersects(before["hand0/value/plate"].box)) << "a chip hides the hand's value";
-    }
+    EXPECT_THAT(coveredByPlayersPair(before), testing::IsEmpty());
 
     table.crashAndReturn();
     table.press("btn_center");
+    EXPECT_EQ(table.chips(), pairs);
     for (const char* stack : {"chips0/dealers_pair", "chips0/players_pair", "chips0/stake", "chips1/stake"}) {
         EXPECT_LT((host.dump()[stack].box.origin - before[stack].box.origin).length(), 1) << stack;
     }

@@ -24,10 +24,25 @@ struct CurrencySettings : JsonObject {
     JsonDynamicObject<JsonString> format{"format", this};
 };
 
+/// Where the configuration has no symbol for a currency, its code stands apart before the amount,
+/// whatever the locale's pattern, so that it never runs into the digits.
+constexpr char kCodePattern[] = "#symbol#\u00a0#amount#";
+
 template <class Value>
 const Value* lookUp(const std::map<std::string, Value>& map, const std::string& key) {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : &found->second;
+}
+
+std::string amountText(const CurrencyFormatterEx::Settings& settings, std::int64_t amount) {
+    return (amount < 0 ? "-" : "") +
+           Amount(amount).digits(settings.groupingSeparator, settings.decimalSeparator);
+}
+
+std::string withSymbol(std::string pattern, std::string_view symbol, const std::string& amount) {
+    Utils::replaceAllStr(pattern, "#amount#", amount);
+    Utils::replaceAllStr(pattern, "#symbol#", symbol);
+    return pattern;
 }
 
 }  // namespace
@@ -43,9 +58,8 @@ void CurrencyFormatterEx::init(std::string_view configuration) {
 }
 
 bool CurrencyFormatterEx::setCurrency(const std::string& code) {
-    const std::string* symbol = lookUp(symbols_, code);
-    if (symbol) symbol_ = *symbol;
-    return symbol != nullptr;
+    currency_ = code;
+    return symbols_.contains(code);
 }
 
 bool CurrencyFormatterEx::setLocale(const std::string& name) {
@@ -55,26 +69,23 @@ bool CurrencyFormatterEx::setLocale(const std::string& name) {
 }
 
 std::string CurrencyFormatterEx::getFormattedString(std::int64_t amount, bool plain) const {
-    return getFormattedString(settings_, symbol_, amount, plain);
+    return getFormattedString(currency_, amount, plain);
 }
 
 std::string CurrencyFormatterEx::getFormattedString(const std::string& currencyCode, std::int64_t amount,
                                                     bool plain) const {
-    const std::string* symbol = lookUp(symbols_, currencyCode);
-    return getFormattedString(settings_, symbol ? *symbol : "", amount, plain);
+    if (const std::string* symbol = lookUp(symbols_, currencyCode))
+        return getFormattedString(settings_, *symbol, amount, plain);
+    if (plain || currencyCode.empty()) return amountText(settings_, amount);
+    return withSymbol(kCodePattern, currencyCode, amountText(settings_, amount));
 }
 
 std::string CurrencyFormatterEx::getFormattedString(const Settings& settings, std::string_view symbol,
                                                     std::int64_t amount, bool plain) const {
-    const std::string number = (amount < 0 ? "-" : "") +
-                               Amount(amount).digits(settings.groupingSeparator, settings.decimalSeparator);
+    const std::string number = amountText(settings, amount);
     const std::string* pattern = lookUp(patterns_, settings.format);
     if (plain || symbol.empty() || settings.format.empty() || !pattern) return number;
-
-    std::string text = *pattern;
-    Utils::replaceAllStr(text, "#amount#", number);
-    Utils::replaceAllStr(text, "#symbol#", symbol);
-    return text;
+    return withSymbol(*pattern, symbol, number);
 }
 
 }  // namespace common

@@ -10,7 +10,9 @@
 namespace common {
 
 /// The process-wide formatter of money, for the player's currency and locale. Amounts are in the
-/// currency's minor unit. Until a locale is set they read "1,234.56", without a symbol.
+/// currency's minor unit. Until a locale is set they read "1,234.56", without a symbol. A currency
+/// that the configuration does not list is written as its code before the amount, "NZD 1,234.56",
+/// whatever the locale.
 class CurrencyFormatterEx : public Singleton<CurrencyFormatterEx> {
 public:
     struct Settings {
@@ -23,8 +25,10 @@ public:
     /// Adds the symbols, patterns and locales in the text of "CurrencyConfig.json". Anything but a
     /// JSON object changes nothing.
     void init(std::string_view configuration);
-    /// False, and no change, for a code or a name that is not configured.
+    /// False for a code that is not configured, which is then shown as itself. Never keeps the
+    /// symbol of the currency before.
     bool setCurrency(const std::string& code);
+    /// False, and no change, for a name that is not configured.
     bool setLocale(const std::string& name);
 
     /// `plain` leaves the symbol out.
@@ -38,7 +42,7 @@ private:
     std::map<std::string, std::string> symbols_;
     std::map<std::string, Settings> locales_;
     Settings settings_;
-    std::string symbol_;
+    std::string currency_;
 };
 
 }  // namespace common

@@ -38,7 +38,27 @@ TEST_F(ShippedCurrencies, ReadAsEachLocaleWritesThem) {
     }
     EXPECT_EQ(formatter.getFormattedString(1050, true), "10,50");
     EXPECT_EQ(formatter.getFormattedString("GBP", 1050, false), "£10,50");
-    EXPECT_EQ(formatter.getFormattedString("XXX", 1050, false), "10,50");
+    EXPECT_EQ(formatter.getFormattedString("XXX", 1050, false), "XXX\u00a010,50");
+}
+
+TEST_F(ShippedCurrencies, ACurrencyWithoutASymbolIsShownAsItsCodeNeverAsThePlayersBefore) {
+    const struct {
+        const char* locale;
+        const char* currency;
+        bool listed;
+        const char* text;
+    } players[] = {
+        {"en_US", "GBP", true, "£1,234.56"},       {"en_US", "NZD", false, "NZD\u00a01,234.56"},
+        {"de_DE", "EUR", true, "1.234,56\u00a0€"}, {"de_DE", "nzd", false, "nzd\u00a01.234,56"},
+        {"de_DE", "", false, "1.234,56"},
+    };
+    for (const auto& player : players) {
+        EXPECT_EQ(formatter.setCurrency(player.currency), player.listed) << player.currency;
+        formatter.setLocale(player.locale);
+        EXPECT_EQ(formatter.getFormattedString(123456, false), player.text) << player.currency;
+    }
+    formatter.setCurrency("NZD");
+    EXPECT_EQ(formatter.getFormattedString(100, true), "1,00");
 }
 
 TEST_F(ShippedCurrencies, CoverEveryLanguageAndEveryCurrency) {
@@ -70,13 +90,14 @@ TEST(Money, EveryAmountFormatsExactly) {
         EXPECT_EQ(CurrencyFormatterEx().getFormattedString(cents, false), text);
 }
 
-TEST(Money, ABrokenConfigurationLeavesBareAmounts) {
+TEST(Money, ABrokenConfigurationLeavesBareAmountsAndTheCurrencysCode) {
     for (const char* text : {"", "{", "[]", R"({"currencies":7,"currencyFormats":[],"format":null})"}) {
         CurrencyFormatterEx formatter;
         formatter.init(text);
+        EXPECT_EQ(formatter.getFormattedString(123456, false), "1,234.56");
         EXPECT_FALSE(formatter.setCurrency("EUR"));
         EXPECT_FALSE(formatter.setLocale("de_DE"));
-        EXPECT_EQ(formatter.getFormattedString(123456, false), "1,234.56");
+        EXPECT_EQ(formatter.getFormattedString(123456, false), "EUR\u00a01,234.56");
     }
 }
 

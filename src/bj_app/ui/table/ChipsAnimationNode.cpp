@@ -13,7 +13,6 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kBettingSeconds = 0.2f;
 constexpr float kFarBelow = 320;
 constexpr float kFarAbove = 1.5f;
-constexpr Vec2 kSplitPairShift{130, -40};
 
 constexpr struct Place {
     ChipPos pos;
@@ -32,7 +31,6 @@ Vec2 shiftOf(ChipAction action) {
     switch (action) {
         case ChipAction::DealerWhenAside:
         case ChipAction::PlayerWhenAside: return ChipsAnimationNode::kAside;
-        case ChipAction::RightOfSplitPair: return kSplitPairShift;
         default: return {};
     }
 }
@@ -172,7 +170,11 @@ Vec2 ChipsAnimationNode::pathOf(ChipAction action, ChipPos pos) const {
         case ChipAction::Dealer: return {0, stage_.getTopPosition()};
         case ChipAction::DealerWhenAside: return {0, kFarAbove * stage_.getTopPosition()};
         case ChipAction::Aside: return kAside;
-        case ChipAction::RightOfSplitPair: return kSplitPairShift;
+        case ChipAction::RightOfSplitPair: {
+            // The node has moved left with the first hand.
+            const Vec2 before = kPlaces[static_cast<std::size_t>(pos)].start + TableGeometry::kSplitShift;
+            return before - startPosition(pos);
+        }
         case ChipAction::Player:
         case ChipAction::Betting:
         case ChipAction::PlayerWhenAside: {

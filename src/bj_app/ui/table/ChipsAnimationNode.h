@@ -25,6 +25,7 @@ enum class ChipAction {
     DealerWhenAside = 5,
     PlayerWhenAside = 6,
     Aside = 7,
+    /// The player's pair, from where it stood before its hand was split to where it stands now.
     RightOfSplitPair = 8,
 };
 

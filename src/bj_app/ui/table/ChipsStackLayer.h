@@ -29,9 +29,7 @@ public:
     /// The label is empty for 0.
     void setStakeAmount(Money amount);
     void updateStakeAmount() { setStakeAmount(getValue()); }
-    void setLabelVisible(bool visible) { label_->setVisible(visible && hasRoomForLabel_); }
-    /// Without room the label stays hidden, from the next change or flight on.
-    void setRoomForLabel(bool hasRoom) { hasRoomForLabel_ = hasRoom; }
+    void setLabelVisible(bool visible) { label_->setVisible(visible); }
     /// The plate of a label that is not active is dimmed.
     void setLabelActive(bool active);
     void updateVisibility();
@@ -53,7 +51,6 @@ private:
     ChipsStack stack_;
     kivra::Node* pile_ = nullptr;
     ScaledLabel* label_ = nullptr;
-    bool hasRoomForLabel_ = true;
 };
 
 }  // namespace bj_app
