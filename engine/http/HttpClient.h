@@ -20,7 +20,8 @@ struct HttpOptions {
 
 /// Runs HTTP and HTTPS transfers side by side on a worker thread, and reports on the main thread.
 ///
-/// It verifies TLS, reuses connections and follows a redirect only within the server that was asked.
+/// It verifies TLS, reuses connections and follows a redirect only within the server that was asked, and
+/// never for a request sent once.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;

@@ -15,9 +15,23 @@ struct HttpRequest {
     std::vector<std::string> headers;
     /// Sent with a POST only.
     std::string body;
-    /// False for a request that the server cannot tell from its repeat. It goes out on a connection of its
-    /// own, since libcurl sends a request again when a kept connection dies before any answer.
-    bool repeatable = true;
+    /// Keeps libcurl from sending the request a second time by itself: it goes out on a connection of its
+    /// own, since libcurl sends a request again when a kept connection dies before any answer, and a
+    /// redirect ends the transfer with its status instead of being followed.
+    bool sendOnce = false;
+};
+
+/// How far a request went.
+enum class HttpReach {
+    /// Refused before sending, as it would be each time: an unknown method, a line break in the URL or a
+    /// header.
+    Unsendable,
+    /// Not a byte of it went out: the name did not resolve, the connection was refused or its TLS failed.
+    Unsent,
+    /// Some or all of it went out, and no whole answer came back: the server may have acted on it.
+    Unanswered,
+    /// A whole answer came back, with its status.
+    Answered,
 };
 
 struct HttpResponse {
@@ -26,8 +40,7 @@ struct HttpResponse {
     std::string body;
     /// Why the request did not succeed; empty when it did. It never quotes a header or a body.
     std::string error;
-    /// The request, or part of it, went out before the transfer failed: the server may have acted on it.
-    bool mayHaveArrived = false;
+    HttpReach reach = HttpReach::Unsent;
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };

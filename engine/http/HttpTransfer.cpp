@@ -18,6 +18,11 @@ constexpr long kPermanentRedirect = 308;
 
 std::atomic<int> transfersAlive = 0;
 
+/// libcurl's refusals of a request that no server could be asked.
+bool isUnsendable(CURLcode result) {
+    return result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT;
+}
+
 bool breaksLine(std::string_view text) {
     return text.find_first_of("\r\n\0"sv) != text.npos;
 }
@@ -55,7 +60,7 @@ bool HttpTransfer::isAnyAlive() {
 
 CURL* HttpTransfer::begin() {
     if (const char* fault = findFault()) {
-        report_({.error = fault});
+        report_({.error = fault, .reach = HttpReach::Unsendable});
         return nullptr;
     }
     body_.clear();
@@ -68,17 +73,25 @@ bool HttpTransfer::finish(CURLcode result) {
     if (result != CURLE_OK) {
         long sent = 0;
         curl_easy_getinfo(handle_.get(), CURLINFO_REQUEST_SIZE, &sent);
-        report_({.error = describe(result), .mayHaveArrived = sent > 0});
+        report_({.error = describe(result), .reach = reachOf(result, sent)});
         return true;
     }
     long status = 0;
     curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     if (takeRedirect(status)) return false;
 
-    HttpResponse response{.status = static_cast<int>(status), .body = std::move(body_)};
+    HttpResponse response{
+        .status = static_cast<int>(status), .body = std::move(body_), .reach = HttpReach::Answered};
     if (!response.succeeded()) response.error = fmt::format("The server answered with status {}", status);
     report_(std::move(response));
     return true;
+}
+
+HttpReach HttpTransfer::reachOf(CURLcode result, long bytesSent) const {
+    if (isUnsendable(result)) return HttpReach::Unsendable;
+    // A redirect that was followed means that the request has reached a server already.
+    const bool mayHaveArrived = bytesSent > 0 || redirects_ > 0;
+    return mayHaveArrived ? HttpReach::Unanswered : HttpReach::Unsent;
 }
 
 std::size_t HttpTransfer::onBytes(char* bytes, std::size_t /*size*/, std::size_t count, void* transfer) {
@@ -119,7 +132,7 @@ void HttpTransfer::applyRequest() {
     for (const auto& line : request_.headers) curl_slist_append(headers_.get(), line.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_.get());
     curl_easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, request_.repeatable ? 0L : 1L);
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, request_.sendOnce ? 1L : 0L);
 
     if (request_.method == HttpMethod::Post) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
@@ -133,7 +146,7 @@ void HttpTransfer::applyRequest() {
 bool HttpTransfer::takeRedirect(long status) {
     const char* target = nullptr;
     curl_easy_getinfo(handle_.get(), CURLINFO_REDIRECT_URL, &target);
-    if (!target || ++redirects_ > kMaxRedirects) return false;
+    if (!target || request_.sendOnce || ++redirects_ > kMaxRedirects) return false;
     if (const auto origin = originOf(target); origin.empty() || origin != originOf(request_.url.c_str())) {
         return false;
     }

@@ -37,6 +37,7 @@ private:
     void applyOptions();
     void applyRequest();
     bool takeRedirect(long status);
+    HttpReach reachOf(CURLcode failure, long bytesSent) const;
     std::string describe(CURLcode result) const;
 
     HttpRequest request_;

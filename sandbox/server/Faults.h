@@ -9,15 +9,18 @@
 #include "sandbox/server/Json.h"
 
 namespace httplib {
+struct Request;
 struct Response;
-}
+}  // namespace httplib
 
 namespace table_server {
 
 /// What a test has ordered to go wrong with the next answers of each endpoint.
 class Faults {
 public:
-    enum class Kind { None, Replace, Late, CutOff, Endless };
+    /// Replace and Endless answer in place of the request; the others carry it out first. Fail then answers
+    /// with a status, as a gateway between would, and Drop hangs up without a word.
+    enum class Kind { None, Replace, Late, CutOff, Endless, Fail, Drop };
 
     struct Fault {
         Kind kind = Kind::None;
@@ -31,6 +34,7 @@ public:
     };
 
     struct Answer {
+        const httplib::Request& request;
         httplib::Response& response;
         const std::string& contentType;
         const std::string& body;
@@ -38,7 +42,8 @@ public:
         int status = 200;
     };
 
-    /// Queues {"Endpoint", "Kind", "Count"}, with "Status" and "Body" for the kind "replace".
+    /// Queues {"Endpoint", "Kind", "Count"}, with "Status" and "Body" for the kinds "replace" and "fail".
+    /// A "fail" with a redirect's status points to another host.
     /// False for an unknown kind.
     bool add(const JsonView& order);
     Fault takeNext(const std::string& endpoint);

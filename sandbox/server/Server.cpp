@@ -123,9 +123,11 @@ void Server::serve(const httplib::Request& request, httplib::Response& response,
     const Faults::Fault fault = faults_.takeNext(endpointOf(request));
     const Content answer = fault.letsThrough() ? produce() : Content{fault.body, fault.status};
     if (requests_.size() < kRecordedRequests) {
-        requests_.push_back(describe(request, fault, answer.status, answer.body));
+        // The status that the player's side is given, which a gateway's failure puts in place of the server's.
+        const int given = fault.kind == Faults::Kind::Fail ? fault.status : answer.status;
+        requests_.push_back(describe(request, fault, given, answer.body));
     }
-    faults_.send(fault, {response, contentType, answer.body, answer.status}, lock);
+    faults_.send(fault, {request, response, contentType, answer.body, answer.status}, lock);
 }
 
 }  // namespace table_server

@@ -44,8 +44,8 @@ struct HttpNetworkRequest : core::IData {
     bool lock = false;
     /// A synchronous request, such as a join, waits while any app's locking request is in flight.
     bool sync = false;
-    /// False when the server cannot tell the request from its repeat: once it may have arrived, it is not
-    /// sent again, and it fails instead.
+    /// False when the server cannot tell the request from its repeat. The service's retry rule,
+    /// `maySendAgain`, says what becomes of it.
     bool repeatable = true;
 };
 

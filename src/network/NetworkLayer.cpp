@@ -99,8 +99,12 @@ bool NetworkLayer::internalSend(int requestId, const std::string& bindingName, c
     http.sync = request.isSync();
     http.repeatable = request.isRepeatable();
 
-    if (RequestData* record = findRequest(requestId)) record->sent = http;
+    bindRequest(requestId, http);
     return publish(requestId, std::move(http));
+}
+
+void NetworkLayer::bindRequest(int requestId, const HttpRequest& request) {
+    if (RequestData* record = findRequest(requestId)) record->sent = request;
 }
 
 int NetworkLayer::addHandler(std::unique_ptr<IResponseHandler> handler) {

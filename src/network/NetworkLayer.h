@@ -68,6 +68,8 @@ private:
     int getNextRequestId();
     RequestData* findRequest(int requestId);
     bool fillNetworkRequest(const std::string& bindingName, HttpRequest& request) const;
+    /// Keeps the request with its handler, so that `send(requestId)` can send it again.
+    void bindRequest(int requestId, const HttpRequest& request);
     bool publish(int requestId, HttpRequest request);
 
     void onBusResponse(const HttpResponse& response);

@@ -149,6 +149,8 @@ void SliderGameModel::onAppInfo(const sport_service::AppInfo& info) {
 }
 
 void SliderGameModel::onLoginInfo(const sport_service::HostLogin& login) {
+    // A new player's init that comes while the last one's is being carried out is not carried out again.
+    applyMoneyFormat();
     if (auto* game = dataClient()) game->onLoginInfo(login);
 }
 
@@ -185,10 +187,14 @@ bool SliderGameModel::ready(const Step& step) {
 }
 
 void SliderGameModel::initGame(int gameTypeId) {
+    applyMoneyFormat();
+    if (auto* game = dataClient()) game->onCommandInit(gameTypeId);
+}
+
+void SliderGameModel::applyMoneyFormat() {
     common::CurrencyFormatterEx& money = *common::CurrencyFormatterEx::GetInstance();
     money.setCurrency(getSliderGameConfig().getCurrencyCode());
     money.setLocale(getSliderGameConfig().getCulture());
-    if (auto* game = dataClient()) game->onCommandInit(gameTypeId);
 }
 
 // Popups

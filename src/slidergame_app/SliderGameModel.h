@@ -87,6 +87,8 @@ private:
     /// Whether the step may run now; otherwise it runs when the player has chosen a mode.
     bool ready(const Step& step);
     void initGame(int gameTypeId);
+    /// The player's currency and culture, for every amount from now on.
+    void applyMoneyFormat();
     void applyBindings(const rapidjson::Value& list);
 
     /// Each button has its usual effect. Unless the player declined, `then` follows.

@@ -29,14 +29,14 @@ protected:
 
     /// The shoe "8H 9C 8D 9S 3S QD 5C 6H" after a split and a double: the second hand draws to 19 and both
     /// win.
-    void expectDoubledFirstHandAndPlayOn() {
+    void expectDoubledFirstHandAndPlayOn(std::int64_t winningsBefore = 0) {
         EXPECT_EQ(table.hand(0) + ", " + table.hand(1), "8H 3S QD = 21, 8D 5C = 13");
         EXPECT_EQ(table.chips(0) + ", " + table.chips(1), "stake €10.00, stake €5.00");
 
         table.play("btn_hit");
         table.play("btn_stand");
         EXPECT_EQ(table.band(), "2X BET|REBET|WIN|WIN|€30.00");
-        EXPECT_EQ(winnings(), 1500);
+        EXPECT_EQ(winnings() - winningsBefore, 1500);
     }
 
     /// Goes through the dialog that follows a new login to an open round.
@@ -120,13 +120,52 @@ TEST_F(Recovery, AnExpiredSessionIsReportedAndANewLoginBringsTheRoundBack) {
 
 // A turn names no hand: sent again, the double would be played on the second hand, and staked twice.
 TEST_F(Recovery, ADoubleWhoseAnswerIsLostIsStakedOnceAndANewSeatShowsHowItWent) {
-    deal("8H 9C 8D 9S 3S QD 5C 6H");
-    table.play("btn_split");
-    server.cutOffNext("message");
-    tapInto("btn_double", "Connection failed");
-    host.tap(kOnlyRetry);
-    acceptRestoredRound();
-    expectDoubledFirstHandAndPlayOn();
+    // Each is what a gateway between makes of the answer once the server has played the double.
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"cut off", [&] { server.cutOffNext("message"); }},
+        {"dropped", [&] { server.dropNextAfterwards("message"); }},
+        {"504", [&] { server.failNextAfterwards("message", 504); }},
+        {"502", [&] { server.failNextAfterwards("message", 502); }},
+        {"503", [&] { server.failNextAfterwards("message", 503); }},
+        {"500", [&] { server.failNextAfterwards("message", 500); }},
+        {"307 elsewhere", [&] { server.failNextAfterwards("message", 307); }},
+    };
+    for (const auto& [name, arrangeFault] : faults) {
+        SCOPED_TRACE(name);
+        const std::int64_t before = winnings();
+        deal("8H 9C 8D 9S 3S QD 5C 6H");
+        table.play("btn_split");
+        arrangeFault();
+        tapInto("btn_double", "Connection failed");
+        host.tap(kOnlyRetry);
+        acceptRestoredRound();
+        expectDoubledFirstHandAndPlayOn(before);
+        table.press("NewStakeButton");
+    }
+}
+
+TEST_F(Recovery, ADealThatAGatewayFailsAfterTheServerDealtIsRefusedWhenSentAgainAndRetryShowsTheRound) {
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"502", [&] { server.failNextAfterwards("message", 502); }},
+        {"dropped", [&] { server.dropNextAfterwards("message"); }},
+    };
+    for (const auto& [name, arrangeFault] : faults) {
+        SCOPED_TRACE(name);
+        const std::int64_t before = winnings();
+        table.bet();
+        table.stackShoe("TH 9C KD 8S");
+        arrangeFault();
+        tapInto("DealButton", "[38]");
+        EXPECT_THAT(server.requests("message").back().answer, HasSubstr("The last round is still open."));
+
+        host.tap(kRetryOrDeposit);
+        acceptRestoredRound();
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+        EXPECT_EQ(table.chips(), "stake €5.00");
+        table.play("btn_stand");
+        EXPECT_EQ(winnings() - before, 500);
+        table.press("NewStakeButton");
+    }
 }
 
 TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {

@@ -88,6 +88,17 @@ TEST_F(NetworkLayerTest, AFailureIsRetriedFiveTimesUnlessTheRequestIsAtFault) {
     EXPECT_EQ(livingHandlers(), 0);
 }
 
+TEST_F(NetworkLayerTest, AGatewaysFailureAfterTheServerActedIsRetriedForARequestThatMayComeTwice) {
+    for (const int status : {500, 502, 504, 307}) {
+        const auto before = server.requests().size();
+        server.failNextAfterwards("login", status, 6);
+        login();
+        sitOutRetries();
+        EXPECT_EQ(server.requests().size() - before, 6u) << status;
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("login " + std::to_string(status)));
+    }
+}
+
 TEST_F(NetworkLayerTest, ARetryComesAfterTwoSecondsAndMaySucceed) {
     auto& retries = framework.probe().record<http_communication::NetworkReconnectNotification>();
     server.answerNextWithStatus("login", 503);
@@ -139,20 +150,39 @@ TEST_F(NetworkLayerTest, ABrokenAnswerEndsItsRequestOnceAndTheNextRequestWorks) 
     }
 }
 
-TEST_F(NetworkLayerTest, ARequestThatMustNotComeTwiceIsRetriedOnlyWhenItCannotHaveBeenCarriedOut) {
-    const std::pair<std::function<void()>, std::size_t> transfersByFault[] = {
-        {[&] { server.cutOffNext("login"); }, 1},
-        {[&] { server.answerNextEndlessly("login"); }, 1},
-        {[&] { server.answerNextWithStatus("login", 503, 6); }, 6},
+TEST_F(NetworkLayerTest, ARequestThatMustNotComeTwiceIsSentOnceWhateverComesBack) {
+    auto& retries = framework.probe().record<http_communication::NetworkReconnectNotification>();
+    const std::pair<std::function<void()>, std::string> outcomeByFault[] = {
+        {[&] { server.cutOffNext("login"); }, "login -1"},
+        {[&] { server.answerNextEndlessly("login"); }, "login -1"},
+        {[&] { server.dropNextAfterwards("login"); }, "login -1"},
+        {[&] { server.answerNextWithStatus("login", 503); }, "login 503"},
+        {[&] { server.failNextAfterwards("login", 500); }, "login 500"},
+        {[&] { server.failNextAfterwards("login", 502); }, "login 502"},
+        {[&] { server.failNextAfterwards("login", 504); }, "login 504"},
+        {[&] { server.failNextAfterwards("login", 307); }, "login 307"},
     };
-    for (const auto& [arrangeFault, transfers] : transfersByFault) {
+    for (const auto& [arrangeFault, outcome] : outcomeByFault) {
         const auto before = server.requests().size();
         arrangeFault();
         ask(network, "login", UnrepeatableRequest());
         sitOutRetries();
-        EXPECT_EQ(server.requests().size() - before, transfers) << transfers;
-        EXPECT_EQ(std::exchange(outcomes, {}).size(), 1u);
+        EXPECT_EQ(server.requests().size() - before, 1u) << outcome;
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(outcome));
     }
+    EXPECT_THAT(retries, IsEmpty());
+}
+
+TEST_F(NetworkLayerTest, ARequestThatMustNotComeTwiceIsRetriedWhenItNeverReachedTheServer) {
+    auto& retries = framework.probe().record<http_communication::NetworkReconnectNotification>();
+    Binding nowhere;
+    nowhere.key = "nowhere";
+    nowhere.url = "http://127.0.0.1:1/login";
+    network.addBinding(nowhere);
+    ask(network, "nowhere", UnrepeatableRequest());
+    sitOutRetries();
+    EXPECT_EQ(retries.size(), 5u);
+    EXPECT_THAT(outcomes, ElementsAre("nowhere -1"));
 }
 
 TEST_F(NetworkLayerTest, ALeaveMayBeAnsweredWithNothing) {
@@ -207,12 +237,20 @@ TEST_F(NetworkLayerTest, ADisconnectFreesThePendingRequestsButTheLeaveGoesThroug
     EXPECT_THAT(outcomes, ElementsAre("login ok"));
 }
 
-TEST_F(NetworkLayerTest, ATokenWithALineBreakFailsUnsentAndUnlogged) {
-    PlainRequest request;
-    request.setAuthData(1, "secret\r\nX-Injected: yes");
-    ask(network, "login", request);
+TEST_F(NetworkLayerTest, ARequestThatCanNeverBeSentFailsAtOnceUnsentAndUnlogged) {
+    auto& retries = framework.probe().record<http_communication::NetworkReconnectNotification>();
+    PlainRequest withLineBreak;
+    withLineBreak.setAuthData(1, "secret\r\nX-Injected: yes");
+    ask(network, "login", withLineBreak);
+    Binding unknownMethod = *network.getBinding("join");
+    unknownMethod.method = static_cast<http_communication::HttpRequestType>(7);
+    network.addBinding(unknownMethod);
+    ask(network, "join", PlainRequest());
+
+    settle();
+    EXPECT_THAT(outcomes, ElementsAre("login -1", "join -1"));
     sitOutRetries();
-    EXPECT_THAT(outcomes, ElementsAre("login -1"));
+    EXPECT_THAT(retries, IsEmpty());
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_EQ(stage.countLogged("secret"), 0);
 }

@@ -81,17 +81,42 @@ TEST_F(RouletteGame, ThePlayerPlaysOnWhetherARegulationLetsTheSpinThroughOrDrops
 }
 
 TEST_F(RouletteGame, ASpinWhoseAnswerWasLostIsRestoredByTheRetry) {
+    // Each loses the answer once the wheel has turned. The spin goes again, and the server refuses it.
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"cut off", [&] { server.cutOffNext("message"); }},
+        {"dropped", [&] { server.dropNextAfterwards("message"); }},
+        {"502", [&] { server.failNextAfterwards("message", 502); }},
+    };
+    table.open();
+    std::int64_t won = 0;
+    for (const auto& [name, arrangeFault] : faults) {
+        SCOPED_TRACE(name);
+        table.bet({"single_7"});
+        table.fixNumber(7);
+        arrangeFault();
+        host.tap("btn_spin");
+        pressPopupButton("Retry");
+        pressPopupButton("OK");
+        host.until("EndRound");
+        EXPECT_EQ(table.numberUnderBall(), 7);
+        won += 1100;
+        EXPECT_EQ(server.balance(), kOpeningBalance + won);
+        table.newGame();
+    }
+}
+
+TEST_F(RouletteGame, AFinishThatAGatewayFailsAfterTheServerPaidIsSentAgainAndPaysOnce) {
     table.open();
     table.bet({"single_7"});
     table.fixNumber(7);
-    server.cutOffNext("message");
     host.tap("btn_spin");
-    pressPopupButton("Retry");
-    pressPopupButton("OK");
-    host.until("EndRound");
-    EXPECT_EQ(table.numberUnderBall(), 7);
-    EXPECT_THAT(table.history(), ElementsAre(7));
+    host.untilTrue([&] { return table.spinRequests() == 1; });
+    server.failNextAfterwards("message", 504);
+    host.until(std::to_string(kOpeningBalance + 1100));
+    EXPECT_EQ(table.finishRequests(), 2);
+    host.wait(1);
     EXPECT_EQ(server.balance(), kOpeningBalance + 1100);
+    EXPECT_THAT(host.messages(R"("Type":"Error")"), IsEmpty());
 }
 
 TEST_P(BothRoulettes, BetsOfUnknownNamesInAResultDoNotHoldTheRoundUp) {

@@ -136,6 +136,17 @@ TEST_F(PopupsTest, AnErrorCannotBeDismissedBeforeThereIsATable) {
     expectPopup({kGameError, generic(1), {kRelogin}}, [&] { host.init(kGame); });
 }
 
+TEST_F(PopupsTest, AJoinThatCanNeverBeSentFailsAtOnce) {
+    // The token goes into a header, where a line break would start a header of the server's choosing.
+    server.answerNext("login", R"({"PlayerId": 4711, "PlayerToken": "secret\r\nX-Injected: yes"})");
+    host.init(kGame);
+    host.wait(1);
+    const auto screen = host.dump();
+    EXPECT_EQ(screen["txtHeader"].text, kNoConnection);
+    EXPECT_TRUE(screen.shows("btn_center"));
+    EXPECT_THAT(server.requests("join"), testing::IsEmpty());
+}
+
 TEST_F(PopupsTest, AnIncompleteConfigurationSaysWhatIsMissing) {
     server.answerNext("configurations", "[]");
     host.init(kGame);

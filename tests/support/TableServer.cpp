@@ -65,6 +65,15 @@ void TableServer::cutOffNext(const std::string& endpoint, int count) {
     addFault(endpoint, "cutOff", count);
 }
 
+void TableServer::failNextAfterwards(const std::string& endpoint, int status, int count) {
+    addFault(endpoint, "fail", count, status,
+             "<html><body>The gateway could not pass the answer on.</body></html>");
+}
+
+void TableServer::dropNextAfterwards(const std::string& endpoint, int count) {
+    addFault(endpoint, "drop", count);
+}
+
 void TableServer::answerNextLate(const std::string& endpoint, int count) {
     addFault(endpoint, "late", count);
 }

@@ -24,7 +24,7 @@ public:
         std::string target;
         std::map<std::string, std::string> headers;
         std::string body;
-        /// "replace", "late", "cutOff", "endless", or empty.
+        /// "replace", "late", "cutOff", "endless", "fail", "drop", or empty.
         std::string fault;
         int status = 0;
         /// Whole, even when it was cut off.
@@ -49,6 +49,10 @@ public:
     // The request takes effect, but its answer breaks off, or waits for `releaseLateAnswers`.
     void cutOffNext(const std::string& endpoint, int count = 1);
     void answerNextLate(const std::string& endpoint, int count = 1);
+    /// Answers with a gateway's status and page; a redirect's points to another host.
+    void failNextAfterwards(const std::string& endpoint, int status, int count = 1);
+    /// Hangs up without a word of answer.
+    void dropNextAfterwards(const std::string& endpoint, int count = 1);
     void releaseLateAnswers();
     /// Also drops the faults that are still to come.
     void heal();

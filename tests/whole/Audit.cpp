@@ -72,12 +72,25 @@ void auditSpin(const test::RouletteTable& table, const JsonView& spin, const Scr
     EXPECT_EQ(amountOn(screen, "label_result_value"), amountOf(spin["RoundWin"]));
 }
 
+/// An amount in another currency than the player's bears its symbol, or the code of one that has none.
+void auditCurrency(const std::string& currency, const Screen& screen) {
+    constexpr std::pair<const char*, const char*> kMarks[] = {{"EUR", "€"}, {"GBP", "£"}, {"NZD", "NZD"}};
+    for (const auto& [code, mark] : kMarks) {
+        if (code == currency) continue;
+        for (const test::ShownNode& node : screen.nodes()) {
+            EXPECT_EQ(node.text.find(mark), std::string::npos)
+                << node.path << " shows \"" << node.text << "\" to a player in " << currency;
+        }
+    }
+}
+
 }  // namespace
 
 void auditScreen(Visit& visit, const Table& table, const Screen& screen) {
     const JsonView round = visit.ledger.account(table.game).round;
     ASSERT_TRUE(round.exists()) << "the screen shows a round that the server has never played";
     SCOPED_TRACE(round.toJson().text());
+    auditCurrency(visit.currency, screen);
     if (table.pockets > 0) return auditSpin({visit.host, table.game}, round, screen);
     auditCards(test::BlackjackTable(visit.host, table.game), round, screen);
 }

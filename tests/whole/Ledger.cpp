@@ -25,10 +25,23 @@ int gameOf(const Request& request) {
     return std::stoi(request.target.substr(request.target.find('=') + 1));
 }
 
-/// A turn whose answer was lost is not: the game sits down again to learn how it went.
+/// The faults whose answer never reaches the player whole, though the server has carried the request out.
+bool losesAnswer(const Request& request) {
+    return request.fault == "cutOff" || request.fault == "fail" || request.fault == "drop";
+}
+
+/// A stake whose answer was lost goes again, and so does any move that a regulation held back. A turn that
+/// may have reached the server does not: the game sits down again to learn how it went.
 bool isSentAgain(Move move, const Request& request) {
-    return (request.fault == "cutOff" && move == Move::Stake) || request.status >= kFirstServerError ||
-           JsonView::parse(request.answer)["StatusInfo"].exists();
+    if (JsonView::parse(request.answer)["StatusInfo"].exists()) return true;
+    return move == Move::Stake && (losesAnswer(request) || request.status >= kFirstServerError);
+}
+
+/// What the request was for, as the counts of faults name it.
+std::string kindOf(const Request& request) {
+    if (request.endpoint != "message") return request.endpoint;
+    const Move move = moveOf(request);
+    return move == Move::Stake ? "stake" : move == Move::Finish ? "finish" : "turn";
 }
 
 JsonView roundIn(const JsonView& answer) {
@@ -50,11 +63,15 @@ void Ledger::enter(const Request& request) {
                                 isGameMessage ? request.body : "", request.fault, request.status,
                                 answer["Error"].integer().value_or(0)));
     if (!request.fault.empty()) journal_.count("answers spoiled: " + request.fault);
+    if (request.fault == "fail") journal_.count(fmt::format("answers spoiled: fail {}", request.status));
+    if (request.fault == "fail" || request.fault == "drop")
+        journal_.count(fmt::format("answers spoiled after acting, at {}", kindOf(request)));
     if (!isGameMessage && request.endpoint != "join") return;
 
-    const bool isTaken = request.fault != "replace" && !answer["Error"].exists();
+    const bool isTaken =
+        request.fault != "replace" && request.fault != "endless" && !answer["Error"].exists();
     Account& account = accounts_[gameOf(request)];
-    account.isTold = isTaken && request.fault != "cutOff";
+    account.isTold = isTaken && !losesAnswer(request);
     // A join tells how the round stands, so nothing from before it may be sent again.
     if (!isGameMessage) return repeatable_.clear();
 

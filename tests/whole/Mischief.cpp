@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace whole {
@@ -55,13 +56,22 @@ void initAgain(Visit& visit) {
 }
 
 void initWebGame(Visit& visit) {
-    test::InitMessage message = visit.host.initMessage(visit.dice.pick(kWebGames));
-    message.sso = visit.sso;
+    test::InitMessage message = visit.someInit();
+    message.game = visit.dice.pick(kWebGames);
+    message.offeredGames = visit.host.initMessage(message.game).offeredGames;
     visit.init(message);
+}
+
+/// Another player on the same device, perhaps in a currency that the configuration gives no symbol.
+void changePlayer(Visit& visit) {
+    constexpr std::pair<const char*, const char*> kPlayers[] = {
+        {"player", "EUR"}, {"visitor", "GBP"}, {"guest", "NZD"}};
+    std::tie(visit.account, visit.currency) = visit.dice.pick(kPlayers);
 }
 
 void renewToken(Visit& visit) {
     visit.sso = fmt::format("sso{}", visit.dice.below(1000));
+    if (visit.dice.oneIn(2)) changePlayer(visit);
     visit.init(visit.someInit());
 }
 
@@ -72,6 +82,7 @@ void dismiss(Visit& visit, const char* command) {
     visit.updateLedger();
     visit.ledger.allowNothing();
     visit.heard.needsInit = true;
+    if (visit.dice.oneIn(2)) changePlayer(visit);
     if (visit.dice.oneIn(2)) visit.init(visit.someInit());
 }
 
@@ -127,9 +138,23 @@ void failTransfers(Visit& visit, const std::string& endpoint) {
     visit.host.server().answerNextWithStatus(endpoint, 503, visit.dice.oneIn(3) ? kAllTransfers : 1);
 }
 
+// As a gateway between would, once the server has carried the request out.
+void failAfterwards(Visit& visit, const std::string& endpoint) {
+    constexpr int kAllTransfers = 6;
+    constexpr int kStatuses[] = {500, 502, 503, 504, 307};
+    visit.host.server().failNextAfterwards(endpoint, visit.dice.pick(kStatuses),
+                                           visit.dice.oneIn(3) ? kAllTransfers : 1);
+}
+
+void dropAfterwards(Visit& visit, const std::string& endpoint) {
+    visit.host.server().dropNextAfterwards(endpoint);
+}
+
 void spoil(Visit& visit, const std::string& endpoint) {
     constexpr void (*kWays[])(Visit&, const std::string&) = {
-        delay, cutOff, cutOff, cutOff, garble, refuse, refuse, refuse, failTransfers, failTransfers};
+        delay,          cutOff,         cutOff,         cutOff,         garble,
+        refuse,         refuse,         refuse,         failTransfers,  failTransfers,
+        failAfterwards, failAfterwards, failAfterwards, dropAfterwards, dropAfterwards};
     visit.dice.pick(kWays)(visit, endpoint);
 }
 

@@ -272,5 +272,31 @@ TEST_F(Mishaps, APopupPressedAsTheBarChangesTablesActsOnNeither) {
     EXPECT_FALSE(server.isRoundOpen(BlackjackTable::kPerfectBlackjack));
 }
 
+// After a logout, a game chosen on the bar starts with the last player's init. The next player's init, which
+// comes while that one is carried out, is not carried out again, and used to leave the last currency in
+// force.
+TEST_F(Mishaps, ANextPlayerWhoseInitComesWhileAGameStartsSeesHisOwnCurrency) {
+    test::InitMessage first = host.initMessage(kBlackjack);
+    first.currency = "NZD";
+    first.offeredGames.resize(4);
+    host.open(first);
+    host.send(R"({"MsgID":"1","GameState":{"State":"logout"}})");
+    host.wait(0.2);
+    host.tap("btn_slider_perfect_blackjack");
+    host.until("Loaded");
+
+    test::InitMessage next = host.initMessage(BlackjackTable::kPerfectBlackjack);
+    next.currency = "GBP";
+    next.account = next.sso = "visitor";
+    next.offeredGames = first.offeredGames;
+    host.init(next);
+    host.until("Initialized");
+    host.wait(1);
+    BlackjackTable perfect(host, BlackjackTable::kPerfectBlackjack);
+    perfect.bet();
+    EXPECT_EQ(host.textOf("MinLabel") + ", " + perfect.chips() + ", " + host.textOf("label_total_bet"),
+              "MIN: £1.00, stake £5.00, Total bet: £5.00");
+}
+
 }  // namespace
 }  // namespace whole

@@ -82,11 +82,13 @@ test::InitMessage Visit::someInit() {
     test::InitMessage message = host.initMessage(dice.pick(tables()).game);
     message.offeredGames.resize(tables().size());
     message.sso = sso;
+    message.account = account;
+    message.currency = currency;
     return message;
 }
 
 void Visit::init(const test::InitMessage& message) {
-    journal.note(fmt::format("  init {} as {}", message.game, message.sso));
+    journal.note(fmt::format("  init {} as {} in {}", message.game, message.sso, message.currency));
     host.init(message);
     heard.needsInit = false;
 }

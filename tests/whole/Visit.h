@@ -55,6 +55,9 @@ public:
     Heard heard;
     std::set<std::int64_t> gamesJoined;
     std::string sso = "sso";
+    std::string account = "player";
+    /// The player's, whose amounts alone may be on screen.
+    std::string currency = "EUR";
     bool mayBeLate = false;
 
 private:

@@ -10,13 +10,6 @@ namespace {
 
 constexpr char kResponseTimerKey[] = "ResponseTimeout";
 constexpr char kRetryTimerKey[] = "RetryTimeout";
-constexpr int kStatusTooManyRequests = 429;
-
-/// A request that the server calls wrong would be just as wrong the next time.
-bool isRetryAllowed(int code) {
-    const bool isClientError = code >= 400 && code < 500;
-    return !isClientError || code == kStatusTimeout || code == kStatusTooManyRequests;
-}
 
 kivra::HttpMethod toEngineMethod(HttpRequestType type) {
     switch (type) {
@@ -52,10 +45,14 @@ void NetworkProvider::sendRequest(const HttpNetworkRequest& request) {
 
     const Ticket ticket = ++lastTicket_;
     RequestData& data = inFlight_[ticket];
-    data.transfer = {toEngineMethod(request.method), request.url, request.headers, request.body,
-                     request.repeatable};
+    data.transfer = {.method = toEngineMethod(request.method),
+                     .url = request.url,
+                     .headers = request.headers,
+                     .body = request.body,
+                     .sendOnce = !maySendAgainOnceArrived(request.repeatable)};
     data.userData = request.userData;
     data.lock = request.lock;
+    data.repeatable = request.repeatable;
     startTransfer(ticket);
     data.timer.start([this, ticket](float) { responseTimeout(ticket); }, responseTimeout_, false,
                      kResponseTimerKey);
@@ -64,7 +61,7 @@ void NetworkProvider::sendRequest(const HttpNetworkRequest& request) {
 void NetworkProvider::onNetworkConnectionStatus(const NetworkConnectionStatus& status) {
     if (status.connected) return;
     clearRequests(status.senderId);
-    heldByAppName_.erase(status.senderName);
+    clearRequestsQueue(status.senderName);
 }
 
 void NetworkProvider::disconnect() {
@@ -101,18 +98,26 @@ void NetworkProvider::startTransfer(Ticket ticket) {
 
 void NetworkProvider::onHttpRequestCompleted(Ticket ticket, const kivra::HttpResponse& response) {
     if (!inFlight_.contains(ticket)) return;
-    if (response.succeeded()) return finalizeRequest(ticket, response.status, response.error, response.body);
-    const int code = response.status == 0 ? kNoStatus : response.status;
-    // Whether the server carried out such a request only the game can find out, by asking how things stand.
-    if (response.mayHaveArrived && !inFlight_.at(ticket).transfer.repeatable)
-        return finalizeRequest(ticket, code, response.error);
-    onHttpRequestError(ticket, code, response.error);
+    RequestData& data = inFlight_.at(ticket);
+    data.timer.stop();
+    if (response.succeeded()) {
+        notifyRequestSucceeded(data, response.status, response.error, response.body);
+        return finalizeRequest(ticket);
+    }
+    const Setback setback{.repeatable = data.repeatable,
+                          .retries = data.retries,
+                          .reach = response.reach,
+                          .status = response.status};
+    onHttpRequestError(ticket, setback, response.status == 0 ? kNoStatus : response.status, response.error);
 }
 
-void NetworkProvider::onHttpRequestError(Ticket ticket, int code, const std::string& errorText) {
+void NetworkProvider::onHttpRequestError(Ticket ticket, const Setback& setback, int code,
+                                         const std::string& errorText) {
     RequestData& data = inFlight_.at(ticket);
-    if (data.retries >= reconnectAttempts_ || !isRetryAllowed(code))
-        return finalizeRequest(ticket, code, errorText);
+    if (!maySendAgain(setback, reconnectAttempts_)) {
+        notifyRequestFailed(data, code, errorText);
+        return finalizeRequest(ticket);
+    }
     ++data.retries;
     data.timer.start([this, ticket](float) { onRetry(ticket); }, reconnectTimeout_, false, kRetryTimerKey);
 }
@@ -126,20 +131,41 @@ void NetworkProvider::onRetry(Ticket ticket) {
 }
 
 void NetworkProvider::responseTimeout(Ticket ticket) {
-    finalizeRequest(ticket, kStatusTimeout, "");
+    const RequestData& data = inFlight_.at(ticket);
+    const Setback setback{.repeatable = data.repeatable,
+                          .retries = data.retries,
+                          .reach = kivra::HttpReach::Unanswered,
+                          .isOverdue = true};
+    onHttpRequestError(ticket, setback, kStatusTimeout, "");
 }
 
-void NetworkProvider::finalizeRequest(Ticket ticket, int code, std::string errorText, std::string body) {
-    const auto ended = inFlight_.extract(ticket);
-    const RequestData& data = ended.mapped();
-    if (common::verify(data.userData) && client_) {
-        auto response = addressedTo<HttpNetworkResponse>(*data.userData);
-        response->responseCode = code;
-        response->errorText = std::move(errorText);
-        response->data = std::move(body);
-        client_->onResponse(std::move(response));
-    }
-    if (data.lock) releaseHeldRequests();
+void NetworkProvider::notifyRequestSucceeded(const RequestData& data, int code, std::string errorText,
+                                             std::string body) {
+    notify(data, code, std::move(errorText), std::move(body));
+}
+
+void NetworkProvider::notifyRequestFailed(const RequestData& data, int code, std::string errorText) {
+    notify(data, code, std::move(errorText), {});
+}
+
+void NetworkProvider::notify(const RequestData& data, int code, std::string errorText, std::string body) {
+    if (!common::verify(data.userData) || !client_) return;
+    auto response = addressedTo<HttpNetworkResponse>(*data.userData);
+    response->responseCode = code;
+    response->errorText = std::move(errorText);
+    response->data = std::move(body);
+    client_->onResponse(std::move(response));
+}
+
+void NetworkProvider::finalizeRequest(Ticket ticket) {
+    const auto found = inFlight_.find(ticket);
+    const bool wasLocking = found != inFlight_.end() && found->second.lock;
+    removeRequest(ticket);
+    if (wasLocking) releaseHeldRequests();
+}
+
+void NetworkProvider::removeRequest(Ticket ticket) {
+    inFlight_.erase(ticket);
 }
 
 void NetworkProvider::clearRequests(int appId) {
@@ -147,6 +173,10 @@ void NetworkProvider::clearRequests(int appId) {
         const RequestData& data = entry.second;
         return !data.lock && data.userData && data.userData->appId == appId;
     });
+}
+
+void NetworkProvider::clearRequestsQueue(const std::string& appName) {
+    heldByAppName_.erase(appName);
 }
 
 }  // namespace http_communication

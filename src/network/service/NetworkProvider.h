@@ -10,6 +10,7 @@
 #include "common/queues/CasinoTimer.h"
 #include "engine/http/HttpClient.h"
 #include "network/service/INetworkClient.h"
+#include "network/service/RetryRule.h"
 
 namespace http_communication {
 
@@ -54,17 +55,24 @@ private:
         std::shared_ptr<NetworkUserData> userData;
         int retries = 0;
         bool lock = false;
+        bool repeatable = true;
     };
 
     bool pushToQueue(const HttpNetworkRequest& request);
     void releaseHeldRequests();
     void startTransfer(Ticket ticket);
     void onHttpRequestCompleted(Ticket ticket, const kivra::HttpResponse& response);
-    void onHttpRequestError(Ticket ticket, int code, const std::string& errorText);
+    void onHttpRequestError(Ticket ticket, const Setback& setback, int code, const std::string& errorText);
     void onRetry(Ticket ticket);
     void responseTimeout(Ticket ticket);
-    void finalizeRequest(Ticket ticket, int code, std::string errorText, std::string body = {});
+    void notifyRequestSucceeded(const RequestData& data, int code, std::string errorText, std::string body);
+    void notifyRequestFailed(const RequestData& data, int code, std::string errorText);
+    void notify(const RequestData& data, int code, std::string errorText, std::string body);
+    /// Ends the request once it has been answered for.
+    void finalizeRequest(Ticket ticket);
+    void removeRequest(Ticket ticket);
     void clearRequests(int appId);
+    void clearRequestsQueue(const std::string& appName);
 
     INetworkClient* client_ = nullptr;
     std::map<Ticket, RequestData> inFlight_;

@@ -188,6 +188,10 @@ TEST_F(HttpClientThreadTest, FollowsARedirectOnlyWithinTheServer) {
     EXPECT_EQ(post(site.url("/status/303?to=/echo")).body, "GET|secret|");
     EXPECT_EQ(get(site.url("/loop")).status, 302);
 
+    // Following it would send the request once more.
+    const HttpRequest once{HttpMethod::Post, site.url("/status/307?to=/echo"), {}, "stake", true};
+    EXPECT_EQ(fetch(client, once).status, 307);
+
     Site other;
     for (const auto& target : {other.url("/echo"), site.url("/echo", "http://localhost")}) {
         EXPECT_EQ(post(site.url("/status/307?to=" + target)).status, 307);
@@ -202,7 +206,7 @@ TEST_F(HttpClientThreadTest, AnUnsafeRequestFailsUnsent) {
           get(echo + "\r\nX:1"), get("file:///etc/passwd"), get(""),
           fetch(client, {HttpMethod::Unknown, echo})}) {
         EXPECT_EQ(response.status, 0);
-        EXPECT_FALSE(response.mayHaveArrived);
+        EXPECT_EQ(response.reach, HttpReach::Unsendable);
         EXPECT_THAT(response.error, testing::AllOf(testing::Ne(""), testing::Not(HasSubstr("secret"))));
     }
     EXPECT_EQ(site.echoes, 0);
@@ -214,7 +218,7 @@ TEST_F(HttpClientThreadTest, ACutOffOrOversizedAnswerFailsAndTheNextRequestWorks
         EXPECT_EQ(response.status, 0) << path;
         EXPECT_EQ(response.body, "") << path;
         EXPECT_NE(response.error, "") << path;
-        EXPECT_TRUE(response.mayHaveArrived) << path;
+        EXPECT_EQ(response.reach, HttpReach::Unanswered) << path;
         EXPECT_TRUE(get(site.url("/echo")).succeeded());
     }
 }
@@ -233,22 +237,24 @@ TEST_F(HttpClientThreadTest, ASlowTransferHoldsUpNoOtherAndEndsWithItsClient) {
 }
 
 TEST(HttpKeptConnectionThreadTest, ARequestThatMustNotComeTwiceGoesOutOnceWhenTheServerHangsUp) {
-    for (const bool repeatable : {true, false}) {
+    for (const bool sendOnce : {false, true}) {
         ForgetfulSite site;
         HttpClient client;
         EXPECT_TRUE(fetch(client, {.url = site.url()}).succeeded());
-        const auto response = fetch(client, {.url = site.url(), .repeatable = repeatable});
+        const auto response = fetch(client, {.url = site.url(), .sendOnce = sendOnce});
         EXPECT_FALSE(response.succeeded());
-        EXPECT_TRUE(response.mayHaveArrived);
+        EXPECT_EQ(response.reach, HttpReach::Unanswered);
         // libcurl sends a request again, once, when the connection that it kept dies with no answer.
-        EXPECT_EQ(site.arrivals, repeatable ? 3 : 2) << repeatable;
+        EXPECT_EQ(site.arrivals, sendOnce ? 2 : 3) << sendOnce;
     }
 }
 
 TEST_F(HttpClientThreadTest, ARequestThatFindsNoServerHasNotArrived) {
-    const auto response = get("http://127.0.0.1:1/echo");
-    EXPECT_EQ(response.status, 0);
-    EXPECT_FALSE(response.mayHaveArrived);
+    for (const char* nowhere : {"http://127.0.0.1:1/echo", "http://nowhere.invalid/echo"}) {
+        const auto response = get(nowhere);
+        EXPECT_EQ(response.status, 0) << nowhere;
+        EXPECT_EQ(response.reach, HttpReach::Unsent) << nowhere;
+    }
 }
 
 TEST(HttpsThreadTest, AcceptsOnlyATrustedCertificateForTheRightHost) {
