@@ -93,7 +93,7 @@ private:
     const UrlLoadData* getCurrentUrlData() const { return chain_.empty() ? nullptr : &chain_.front(); }
     bool isFinalUrl() const { return chain_.size() == 1; }
     void onLoadUrlSucceeded(const std::string& url) { core_.publish<LoadUrlResponse>(url, true, gameMode_); }
-    void onLoadUrlFailed(const std::string& url);
+    void onLoadUrlFailed(const std::string& url) { core_.publish<LoadUrlResponse>(url, false, gameMode_); }
 
     bool isInterceptedUrlAllowed(const std::string& name) const;
     void interceptUrl(const std::string& name, const std::string& url, const Groups& groups);

@@ -159,12 +159,6 @@ void Model::onFailLoading(const std::string& url) {
     onLoadUrlFailed(url);
 }
 
-void Model::onLoadUrlFailed(const std::string& url) {
-    // No load is under way any more: a spinner would turn for ever.
-    if (view_) view_->setLoadingState(false);
-    core_.publish<LoadUrlResponse>(url, false, gameMode_);
-}
-
 // Interception
 
 bool Model::isInterceptedUrlAllowed(const std::string& name) const {

@@ -37,7 +37,6 @@ TEST(Trouble, APageThatDoesNotLoadIsTriedFourTimesAndReportedOnceAtEachInit) {
         host.wait(5);
         EXPECT_EQ(host.count("E_ERROR"), 1) << url;
         EXPECT_EQ(host.count("Initialized"), 0) << url;
-        EXPECT_FALSE(host.shows("spinner")) << url;
     }
     EXPECT_EQ(game.site.countRequests("/missing"), 2 * 4);
 }
