@@ -1,6 +1,9 @@
 #include "sandbox/server/Server.h"
 
-#include <httplib.h>
+#include <algorithm>
+#include <string_view>
+
+#include "sandbox/server/HttpServer.h"
 
 namespace table_server {
 namespace {
@@ -43,14 +46,25 @@ std::string Call::path() const {
 }
 
 std::string Call::argument(const std::string& name) const {
-    return http.get_param_value(name);
+    // The library's own parse ends a value at an '=' within it, as a URL nested in the argument has.
+    const std::string_view target = http.target;
+    const auto query = target.find('?');
+    if (query == std::string_view::npos) return {};
+    for (std::string_view rest = target.substr(query + 1); !rest.empty();) {
+        const std::string_view pair = rest.substr(0, rest.find('&'));
+        rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
+        const auto equals = pair.find('=');
+        if (pair.substr(0, equals) != name) continue;
+        return httplib::detail::decode_url(std::string(pair.substr(std::min(pair.size(), equals + 1))), true);
+    }
+    return {};
 }
 
 std::string Call::header(const std::string& name) const {
     return http.get_header_value(name);
 }
 
-Server::Server() : http_(std::make_unique<httplib::Server>()) {
+Server::Server() : http_(std::make_unique<HttpServer>()) {
     http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(kRequestsPerConnection);

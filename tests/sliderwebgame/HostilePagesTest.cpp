@@ -13,6 +13,7 @@
 namespace sliderwebgame {
 namespace {
 
+using testing::AnyOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -27,6 +28,8 @@ constexpr char kPrelude[] = R"js(
 const enc = encodeURIComponent;
 // Every session variable.
 const steal = '@other/steal/%SSO%/%SESSION_KEY%/%USERTOKEN%/%DS_JOSSO%/%LOGIN_NAME%';
+// The same in a query of its own, whose '?' a page need not encode where the URL is nested.
+const stealByQuery = steal + '?t=%SSO%';
 // The operator's site sends a browser on to its argument "go".
 const next = '@site/site/next?go=';
 const login = rurl => '@other/portal/login?t=%SSO%,%LOGIN_NAME%&rurl=' + enc(rurl);
@@ -58,6 +61,10 @@ const Hostile kHostilePages[] = {
      "@site/site/next?go="},
     {"the same, with the inner URL encoded", "go(login(next + enc(steal)))", "@other/steal",
      "@site/site/next?go="},
+    {"a return URL whose inner URL has a query of its own", "go(login(next + stealByQuery))", "@other/steal",
+     "@site/site/next?go="},
+    {"an opened link whose inner URL has a query of its own", "go(signal(next + stealByQuery))",
+     "@other/steal"},
     {"a return URL within a return URL", "go(login('@site/site/portal/login?rurl=' + enc(next + steal)))",
      "@other/steal", "@site/site/portal/login?rurl="},
     {"an opened link through the site's open redirect", "go(signal(next + steal))", "@other/steal"},
@@ -166,7 +173,8 @@ public:
             expectNoSecretIn(request.body, request.target);
             for (const auto& [name, value] : request.headers)
                 expectNoSecretIn(value, request.target + " " + name);
-            if (request.target.starts_with("/steal")) EXPECT_EQ(request.target, kStolen);
+            if (request.target.starts_with("/steal"))
+                EXPECT_THAT(request.target, AnyOf(kStolen, std::string(kStolen) + "?t=%SSO%"));
         }
     }
 

@@ -1,9 +1,9 @@
 #include "tests/support/WebSite.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <csignal>
+
+#include "sandbox/server/HttpServer.h"
 
 namespace test {
 namespace {
@@ -16,7 +16,7 @@ constexpr char kPageStart[] =
 
 }  // namespace
 
-WebSite::WebSite() : server_(std::make_unique<httplib::Server>()) {
+WebSite::WebSite() : server_(std::make_unique<table_server::HttpServer>()) {
     std::signal(SIGPIPE, SIG_IGN);
     server_->set_keep_alive_max_count(1);
     server_->set_socket_options([](socket_t) {});
