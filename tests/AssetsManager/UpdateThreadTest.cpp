@@ -32,8 +32,8 @@ protected:
         server.setManner("urgent", Manner::Slow);
     }
 
-    void awaitTransfer(const std::string& path) {
-        ASSERT_TRUE(stage.waitUntil([&] { return ::kivra::files::exists(path + ".temp"); }));
+    void awaitTransfer(const std::string& name, const std::string& key = "storage") {
+        ASSERT_TRUE(stage.waitUntil([&] { return ::kivra::files::exists(partialFileOf(name, key)); }));
     }
 
     /// Leaves the update paused after its first group, behind an urgent one that the server holds up.
@@ -43,11 +43,11 @@ protected:
         urgent.priority = -1;
         app.publish(request());
         app.publish(urgent);
-        awaitTransfer(storage() + "file00");
+        awaitTransfer("file00");
         EXPECT_FALSE(std::filesystem::exists(storage("urgent")));
 
         app.publish<AssetsChangeUpdatePriority>("urgent", 9);
-        awaitTransfer(storage("urgent") + "urgent");
+        awaitTransfer("urgent", "urgent");
         server.setManner("file00", Manner::Normal);
         ASSERT_TRUE(stage.waitUntil([&] { return assetsWith(AssetUpdated).size() >= kGroup; }));
     }
@@ -79,7 +79,7 @@ TEST_F(UpdateThreadTest, AHigherPriorityPausesAnUpdateBetweenGroupsUntilItIsDone
 
 TEST_F(UpdateThreadTest, AHigherPriorityWaitsForTheRequestThatIsAtWorkInItsFolder) {
     app.publish(request());
-    awaitTransfer(storage() + "file00");
+    awaitTransfer("file00");
     AssetsUpdateRequest again = request();
     again.requestKey = "again";
     again.priority = 9;
@@ -111,7 +111,7 @@ TEST_F(UpdateThreadTest, AManagerDestroyedInMidTransferReportsNothingMore) {
         kivra::EventListenerAssetsManagerEx::create(manager, [&](const auto&) { EXPECT_TRUE(manager); });
     listener->listen(1);
     manager->update();
-    awaitTransfer(storage() + "file19");
+    awaitTransfer("file19");
 
     manager.reset();
     stage.runFrames(3);
