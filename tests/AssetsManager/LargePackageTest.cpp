@@ -112,12 +112,17 @@ TEST_F(LargePackageTest, UnpackingALargeArchiveHoldsNoFrameForLong) {
     server.offer("2", {{"pack.zip", zipOf({{"large", large}}, true)}});
     app.publish(request());
 
-    // From the archive's arrival, when only its unpacking is left.
+    // From the start of the transfers, after the journal is on disk, to the end of the unpacking.
+    const auto started = [&] {
+        return std::ranges::any_of(statuses, [](const AssetsUpdateStatus& status) {
+            return status.message.starts_with("Start to update");
+        });
+    };
     auto last = Clock::now();
     Clock::duration longest{};
     const bool ended = stage.waitUntil([&] {
         const auto now = Clock::now();
-        if (!assetsWith(AssetUpdated).empty()) longest = std::max(longest, now - last);
+        if (started()) longest = std::max(longest, now - last);
         last = now;
         return !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed);
     });
