@@ -80,6 +80,7 @@ void Downloader::batchDownloadAsync(DownloadUnits units, const std::string& batc
 void Downloader::batchDownloadSync(const DownloadUnits& units, const std::string& batchId) {
     Connections connections = connect();
     const bool canResume = supportsResuming(connections, units);
+    std::future<void> committing;
     for (auto next = units.begin(); next != units.end() && checkForPause();) {
         Group group;
         for (; next != units.end() && group.size() < kGroupSize; ++next) {
@@ -91,8 +92,15 @@ void Downloader::batchDownloadSync(const DownloadUnits& units, const std::string
             if (download) group.push_back(std::move(download));
         }
         groupBatchDownload(connections, group);
-        clearBatchDownloadData(group);
+        // The files of a group wait for the disk while the next group arrives, one group after the other.
+        if (committing.valid()) committing.wait();
+        committing = std::async(std::launch::async, [this, group = std::move(group)]() mutable {
+            sealSideBySide(group);
+            for (const auto& download : group) finishBatchFile(*download);
+            clearBatchDownloadData(group);
+        });
     }
+    if (committing.valid()) committing.wait();
     post(&Callbacks::success, std::string(), std::string(), batchId);
 }
 
@@ -191,7 +199,14 @@ void Downloader::groupBatchDownload(Connections& connections, const Group& group
         runTransfers(connections, due);
         std::erase_if(due, [](FileDescriptor* download) { return !download->review(); });
     }
-    for (const auto& download : group) finishBatchFile(*download);
+}
+
+void Downloader::sealSideBySide(const Group& group) {
+    // Syncs that wait side by side are written in one go, where each of a row would wait for its own.
+    std::vector<std::future<void>> seals;
+    for (const auto& download : group) {
+        seals.push_back(std::async(std::launch::async, [&download] { download->seal(); }));
+    }
 }
 
 void Downloader::runTransfers(Connections& connections, const std::vector<FileDescriptor*>& downloads) {

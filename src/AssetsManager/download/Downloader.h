@@ -109,8 +109,12 @@ private:
     /// Runs the transfer for its header alone, and tells whether it succeeded.
     static bool prepareHeader(Connections& connections, Transfer& transfer);
     bool supportsResuming(Connections& connections, const DownloadUnits& units) const;
+    /// Runs the group's transfers until each file is sound or has failed.
     void groupBatchDownload(Connections& connections, const Group& group);
     void runTransfers(Connections& connections, const std::vector<FileDescriptor*>& downloads);
+    /// Puts the sound files of a group on the disk.
+    static void sealSideBySide(const Group& group);
+    /// Gives a file its name, and reports it.
     void finishBatchFile(FileDescriptor& download);
     /// Releases a group's files and transfers.
     static void clearBatchDownloadData(Group& group);

@@ -35,6 +35,10 @@ bool Downloader::FileDescriptor::review() {
     return true;
 }
 
+void Downloader::FileDescriptor::seal() {
+    if (verdict_ == Verdict::Sound) file_.seal();
+}
+
 bool Downloader::FileDescriptor::commit() {
     if (verdict_ == Verdict::Corrupt || verdict_ == Verdict::TooLarge) file_.discard();
     return verdict_ == Verdict::Sound && file_.commit();

@@ -33,6 +33,8 @@ public:
     /// Judges the file after a run of the transfer. True when it was continued in vain and has been emptied,
     /// so that the transfer must run again.
     bool review();
+    /// Puts a sound file on the disk, so that `commit` only names it. Any thread may call it.
+    void seal();
     /// Gives a sound file its name. A file whose digest is wrong, or that is too large, is removed; any other
     /// stays partial.
     bool commit();

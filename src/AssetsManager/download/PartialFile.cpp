@@ -48,7 +48,6 @@ bool PartialFile::replace(const std::string& path, std::string_view content) {
 
 PartialFile::PartialFile(std::string path, std::string partialPath, Start start)
     : path_(std::move(path)), partialPath_(std::move(partialPath)) {
-    files::createFolder(folderOf(path_));
     descriptor_ = openForAppending(partialPath_, start);
     if (descriptor_ < 0 && errno == ENOENT) {
         files::createFolder(folderOf(partialPath_));
@@ -109,7 +108,9 @@ bool PartialFile::seal() {
 }
 
 bool PartialFile::commit() {
-    return seal() && files::rename(partialPath_, path_);
+    if (!seal()) return false;
+    return files::rename(partialPath_, path_) ||
+           (files::createFolder(folderOf(path_)) && files::rename(partialPath_, path_));
 }
 
 void PartialFile::discard() {

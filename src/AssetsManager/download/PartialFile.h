@@ -23,7 +23,7 @@ public:
     /// names no asset takes.
     static bool replace(const std::string& path, std::string_view content);
 
-    /// Makes the folders if need be.
+    /// Makes the partial file's folder if need be, and the file's own when it commits.
     PartialFile(std::string path, std::string partialPath, Start start);
     PartialFile(const PartialFile&) = delete;
     PartialFile& operator=(const PartialFile&) = delete;
