@@ -17,6 +17,8 @@ namespace {
 using enum EventCode;
 using kivra::AssetsManagerEx;
 
+namespace files = ::kivra::files;
+
 constexpr std::size_t kGroup = kivra::Downloader::kGroupSize;
 
 /// The package has three groups of files, and the server holds the first one up.
@@ -117,6 +119,23 @@ TEST_F(UpdateThreadTest, AManagerDestroyedInMidTransferReportsNothingMore) {
     stage.runFrames(3);
     expectNoThreadAndNoSecondGroup();
     EXPECT_FALSE(stored().contains("file00"));
+}
+
+TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
+    server.offer("3", {{"pack.zip", zipOf({{"large", std::string(32 << 20, '0')}}, true)}});
+    auto manager = AssetsManagerEx::create(packagedManifest(), storage());
+    std::vector<EventCode> heard;
+    const auto listener = kivra::EventListenerAssetsManagerEx::create(
+        manager, [&](const kivra::EventAssetsManagerEx& event) { heard.push_back(event.code); });
+    listener->listen(1);
+    manager->update();
+    ASSERT_TRUE(stage.waitUntil([&] { return std::ranges::count(heard, AssetUpdated) == 1; }));
+
+    manager.reset();
+    const std::size_t heardBefore = heard.size();
+    stage.runFrames(3);
+    EXPECT_EQ(heard.size(), heardBefore);
+    EXPECT_FALSE(files::exists(partialFileOf("large")));
 }
 
 }  // namespace
