@@ -54,6 +54,7 @@ TEST_F(BadUpdateTest, NothingOutsideTheStorageFolderIsWrittenRemovedOrSearched) 
     ship("1", {{"../victim", "to be removed"}});
     const Files content{
         {"victim", "evil"},
+        {"project.partial/x", "in the updater's way"},
         {"up.zip", zipOf({{"../victim", "evil"}})},
         {"a/fine.zip", zipOf({{"/rooted", "R"}, {"../sibling", "S"}, {"out.link", "../.."}})}};
     server.offer("2", content, R"("assets": {"a/../../victim": {}, "key": {"path": "/../victim"},
