@@ -91,7 +91,7 @@ const bench::Budget budget("update", [](bench::Report& report) {
         3, [&] { packages.update(kLarge); }, [&] { packages.update(kSmall); });
     if (!packages.allArrived()) return report.fail("an update of 2,000 files");
 
-    report.ratio("an update of 2,000 files", usual, 1.25);
+    report.ratio("an update of 2,000 files", usual, 1.0);
     report.ratio("cost a file, from 200 files to 20,000", {growth.measured / kLarge, growth.floor / kSmall},
                  1.5);
 });

@@ -55,10 +55,12 @@ TEST_F(AssetsManagerExTest, ADownloadToABufferFailsWhenItDoesNotFit) {
     server.put("short", "1234");
     server.put("long", "12345");
     std::vector<std::string> outcomes;
-    const auto downloader = std::make_shared<Downloader>(Downloader::Callbacks{
-        .error = [&](const Downloader::Error& error) { outcomes.push_back(error.customId + " failed"); },
-        .success = [&](auto&, auto&, auto& id) { outcomes.push_back(id + " arrived"); },
-    });
+    const auto downloader = std::make_shared<Downloader>(
+        Downloader::Callbacks{
+            .error = [&](const Downloader::Error& error) { outcomes.push_back(error.customId + " failed"); },
+            .success = [&](auto&, auto&, auto& id) { outcomes.push_back(id + " arrived"); },
+        },
+        stage.folder() + "partial/");
     std::string buffer = "....";
 
     downloader->downloadToBufferSync(server.urlOf("long"), buffer, "long");

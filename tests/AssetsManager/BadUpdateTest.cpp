@@ -54,13 +54,14 @@ TEST_F(BadUpdateTest, NothingOutsideTheStorageFolderIsWrittenRemovedOrSearched) 
     ship("1", {{"../victim", "to be removed"}});
     const Files content{
         {"victim", "evil"},
+        {"project.partial/x", "in the updater's way"},
         {"up.zip", zipOf({{"../victim", "evil"}})},
         {"a/fine.zip", zipOf({{"/rooted", "R"}, {"../sibling", "S"}, {"out.link", "../.."}})}};
     server.offer("2", content, R"("assets": {"a/../../victim": {}, "key": {"path": "/../victim"},
-        "up.zip": {"compressed": true}, "a/fine.zip": {"compressed": true}},)");
+        "project.partial/x": {}, "up.zip": {"compressed": true}, "a/fine.zip": {"compressed": true}},)");
 
     EXPECT_EQ(update(), UpdateFailed);
-    EXPECT_THAT(assetsWith(AssetFailed), UnorderedElementsAre("a/../../victim", "key"));
+    EXPECT_THAT(assetsWith(AssetFailed), UnorderedElementsAre("a/../../victim", "key", "project.partial/x"));
     EXPECT_THAT(assetsWith(DecompressFailed), ElementsAre("up.zip"));
 
     server.offer("3", {}, R"("searchPaths": ["..", "/etc", "a/../../x"],)");

@@ -60,7 +60,7 @@ TEST_F(ResumeTest, APartialFileThatCannotBeCompletedIsFetchedAfreshInTheSameRun)
     };
     for (const auto& each : cases) {
         breakOff("0123456789", each.withDigest);
-        files::write(storage() + "file.temp", each.leftover);
+        files::write(partialFileOf("file"), each.leftover);
         EXPECT_EQ(update(), UpdateFinished) << each.leftover;
         EXPECT_EQ(takeFetched(), each.fetched);
         EXPECT_EQ(stored(), (Files{{"file", "0123456789"}}));
@@ -92,7 +92,7 @@ protected:
     }
 
     void expectTheSameVersionToBeCompleted() {
-        const std::size_t begun = stored()["changed.temp"].size();
+        const std::size_t begun = files::read(partialFileOf("changed")).size();
         EXPECT_THAT(update(), testing::AnyOf(UpdateFinished, AlreadyUpToDate));
         EXPECT_EQ(stored(), (Files{{"kept", "K"},
                                    {"changed", "third time"},

@@ -77,7 +77,12 @@ Files UpdateFixture::stored(const std::string& key) const {
     }
     files.erase("version.manifest");
     files.erase("project.manifest");
+    std::erase_if(files, [](const auto& file) { return file.first.starts_with("project.partial/"); });
     return files;
+}
+
+std::string UpdateFixture::partialFileOf(const std::string& name, const std::string& key) const {
+    return storage(key) + "project.partial/" + test::md5Of(storage(key) + name);
 }
 
 }  // namespace assets_manager

@@ -41,8 +41,11 @@ protected:
 
     std::string packagedManifest() const { return stage.folder() + "common/package/project.manifest"; }
     std::string storage(const std::string& key = "storage") const;
-    /// All that is in the storage folder but for the version file and the installed manifest.
+    /// All that is in the storage folder but for the version file, the installed manifest and the partial
+    /// files.
     Files stored(const std::string& key = "storage") const;
+    /// Where the beginning of the stored file `name` gathers.
+    std::string partialFileOf(const std::string& name, const std::string& key = "storage") const;
 
     test::UpdateServer server;
     test::Stage stage;

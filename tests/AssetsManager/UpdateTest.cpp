@@ -33,6 +33,19 @@ TEST_F(UpdateTest, ACheckTellsWhetherThereIsANewVersionAndFetchesNoContent) {
     EXPECT_THAT(takeFetched(), IsEmpty());
 }
 
+TEST_F(UpdateTest, AFileNamedLikeAnotherOnesPartialFileOutlivesItsUpdate) {
+    Files content{
+        {"x", "x 2"}, {"x.temp", "kept"}, {"y.temp", "kept too"}, {"pack.zip", zipOf({{"y", "y 2"}})}};
+    server.offer("2", content);
+    ASSERT_EQ(update(), UpdateFinished);
+
+    content["x"] = "x 3";
+    content["pack.zip"] = zipOf({{"y", "y 3"}});
+    server.offer("3", content);
+    EXPECT_EQ(update(), UpdateFinished);
+    EXPECT_EQ(stored(), (Files{{"x", "x 3"}, {"x.temp", "kept"}, {"y", "y 3"}, {"y.temp", "kept too"}}));
+}
+
 TEST_F(UpdateTest, AnUpdateAddsChangesRemovesAndUnpacksAndTheEngineFindsTheResult) {
     ship("1", {{"same", "S"}, {"changed", "old"}});
     server.offer("2", {{"same", "S"}, {"changed", "old"}, {"gone/file", "G"}});

@@ -17,6 +17,8 @@ namespace {
 using enum EventCode;
 using kivra::AssetsManagerEx;
 
+namespace files = ::kivra::files;
+
 constexpr std::size_t kGroup = kivra::Downloader::kGroupSize;
 
 /// The package has three groups of files, and the server holds the first one up.
@@ -32,8 +34,8 @@ protected:
         server.setManner("urgent", Manner::Slow);
     }
 
-    void awaitTransfer(const std::string& path) {
-        ASSERT_TRUE(stage.waitUntil([&] { return ::kivra::files::exists(path + ".temp"); }));
+    void awaitTransfer(const std::string& name, const std::string& key = "storage") {
+        ASSERT_TRUE(stage.waitUntil([&] { return ::kivra::files::exists(partialFileOf(name, key)); }));
     }
 
     /// Leaves the update paused after its first group, behind an urgent one that the server holds up.
@@ -43,11 +45,11 @@ protected:
         urgent.priority = -1;
         app.publish(request());
         app.publish(urgent);
-        awaitTransfer(storage() + "file00");
+        awaitTransfer("file00");
         EXPECT_FALSE(std::filesystem::exists(storage("urgent")));
 
         app.publish<AssetsChangeUpdatePriority>("urgent", 9);
-        awaitTransfer(storage("urgent") + "urgent");
+        awaitTransfer("urgent", "urgent");
         server.setManner("file00", Manner::Normal);
         ASSERT_TRUE(stage.waitUntil([&] { return assetsWith(AssetUpdated).size() >= kGroup; }));
     }
@@ -79,7 +81,7 @@ TEST_F(UpdateThreadTest, AHigherPriorityPausesAnUpdateBetweenGroupsUntilItIsDone
 
 TEST_F(UpdateThreadTest, AHigherPriorityWaitsForTheRequestThatIsAtWorkInItsFolder) {
     app.publish(request());
-    awaitTransfer(storage() + "file00");
+    awaitTransfer("file00");
     AssetsUpdateRequest again = request();
     again.requestKey = "again";
     again.priority = 9;
@@ -111,12 +113,29 @@ TEST_F(UpdateThreadTest, AManagerDestroyedInMidTransferReportsNothingMore) {
         kivra::EventListenerAssetsManagerEx::create(manager, [&](const auto&) { EXPECT_TRUE(manager); });
     listener->listen(1);
     manager->update();
-    awaitTransfer(storage() + "file19");
+    awaitTransfer("file19");
 
     manager.reset();
     stage.runFrames(3);
     expectNoThreadAndNoSecondGroup();
     EXPECT_FALSE(stored().contains("file00"));
+}
+
+TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
+    server.offer("3", {{"pack.zip", zipOf({{"large", std::string(32 << 20, '0')}}, true)}});
+    auto manager = AssetsManagerEx::create(packagedManifest(), storage());
+    std::vector<EventCode> heard;
+    const auto listener = kivra::EventListenerAssetsManagerEx::create(
+        manager, [&](const kivra::EventAssetsManagerEx& event) { heard.push_back(event.code); });
+    listener->listen(1);
+    manager->update();
+    ASSERT_TRUE(stage.waitUntil([&] { return std::ranges::count(heard, AssetUpdated) == 1; }));
+
+    manager.reset();
+    const std::size_t heardBefore = heard.size();
+    stage.runFrames(3);
+    EXPECT_EQ(heard.size(), heardBefore);
+    EXPECT_FALSE(files::exists(partialFileOf("large")));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "AssetsManager/download/FileDescriptor.h"
 #include "engine/base/Scheduler.h"
 #include "engine/files/Files.h"
+#include "engine/http/HttpClient.h"
 
 namespace assets_manager::kivra {
 namespace {
@@ -14,10 +16,8 @@ namespace {
 constexpr char kSeparators[] = "/\\";
 constexpr long kPartialContent = 206;
 
-bool hasPartialFile(const DownloadUnits::value_type& entry) {
-    const DownloadUnit& unit = entry.second;
-    return unit.resumeDownload && ::kivra::files::exists(PartialFile::temporaryPathOf(unit.storagePath));
-}
+const std::int64_t kMostAnswerBytes = static_cast<std::int64_t>(::kivra::HttpOptions{}.maxAnswerSize);
+constexpr std::int64_t kAnySize = std::numeric_limits<std::int64_t>::max();
 
 }  // namespace
 
@@ -60,7 +60,9 @@ void Downloader::downloadAsync(const std::string& url, const std::string& storag
 void Downloader::downloadSync(const std::string& url, const std::string& storagePath,
                               const std::string& customId) {
     const DownloadUnit unit{url, storagePath, customId};
-    const auto download = prepareDownload(unit, /*resume=*/false);
+    const auto download = prepareDownload(
+        unit, /*resume=*/false, kMostAnswerBytes,
+        [this](ProgressData& record, double total, double got) { downloadProgressFunc(record, total, got); });
     if (!download) return;
     connect().run(download->transfer());
     download->review();
@@ -78,15 +80,27 @@ void Downloader::batchDownloadAsync(DownloadUnits units, const std::string& batc
 void Downloader::batchDownloadSync(const DownloadUnits& units, const std::string& batchId) {
     Connections connections = connect();
     const bool canResume = supportsResuming(connections, units);
+    std::future<void> committing;
     for (auto next = units.begin(); next != units.end() && checkForPause();) {
         Group group;
         for (; next != units.end() && group.size() < kGroupSize; ++next) {
             const DownloadUnit& unit = next->second;
-            auto download = prepareDownload(unit, canResume && unit.resumeDownload);
+            auto download = prepareDownload(unit, canResume && unit.resumeDownload, kAnySize,
+                                            [this](ProgressData& record, double total, double got) {
+                                                batchDownloadProgressFunc(record, total, got);
+                                            });
             if (download) group.push_back(std::move(download));
         }
         groupBatchDownload(connections, group);
+        // The files of a group wait for the disk while the next group arrives, one group after the other.
+        if (committing.valid()) committing.wait();
+        committing = std::async(std::launch::async, [this, group = std::move(group)]() mutable {
+            sealSideBySide(group);
+            for (const auto& download : group) finishBatchFile(*download);
+            clearBatchDownloadData(group);
+        });
     }
+    if (committing.valid()) committing.wait();
     post(&Callbacks::success, std::string(), std::string(), batchId);
 }
 
@@ -129,8 +143,13 @@ Connections Downloader::connect() const {
     return {kGroupSize, stop_.get_token()};
 }
 
-std::unique_ptr<Downloader::FileDescriptor> Downloader::prepareDownload(const DownloadUnit& unit,
-                                                                        bool resume) {
+std::string Downloader::partialPathOf(const DownloadUnit& unit) const {
+    return partialFolder_ + PartialFile::nameFor(unit.storagePath);
+}
+
+std::unique_ptr<Downloader::FileDescriptor> Downloader::prepareDownload(const DownloadUnit& unit, bool resume,
+                                                                        std::int64_t mostBytes,
+                                                                        FileDescriptor::Progress progress) {
     const auto refuse = [&](ErrorCode code, std::string message) {
         notifyError({code, std::move(message), unit.customId});
         return nullptr;
@@ -138,12 +157,16 @@ std::unique_ptr<Downloader::FileDescriptor> Downloader::prepareDownload(const Do
     if (unit.storagePath.find_first_of(kSeparators) == std::string::npos) {
         return refuse(ErrorCode::InvalidUrl, "Invalid url or filename not exist error: " + unit.srcUrl);
     }
-    auto download = std::make_unique<FileDescriptor>(
-        unit, resume ? PartialFile::Start::Continue : PartialFile::Start::Afresh, connectionTimeout_,
-        [this](const ProgressData& data) { notifyProgress(data); });
+    const FileDescriptor::Settings settings{
+        .partialPath = partialPathOf(unit),
+        .start = resume ? PartialFile::Start::Continue : PartialFile::Start::Afresh,
+        .connectionTimeout = connectionTimeout_,
+        .mostBytes = mostBytes,
+    };
+    auto download = std::make_unique<FileDescriptor>(unit, settings, std::move(progress));
     if (const int error = download->file().openError()) {
-        const std::string path = PartialFile::temporaryPathOf(unit.storagePath);
-        return refuse(ErrorCode::CreateFile, fmt::format("Can not create file {}: errno {}", path, error));
+        return refuse(ErrorCode::CreateFile,
+                      fmt::format("Can not create file {}: errno {}", settings.partialPath, error));
     }
     if (!download->transfer().isValid()) {
         return refuse(ErrorCode::CurlEasy, "Can not init curl with curl_easy_init");
@@ -160,7 +183,9 @@ bool Downloader::prepareHeader(Connections& connections, Transfer& transfer) {
 bool Downloader::supportsResuming(Connections& connections, const DownloadUnits& units) const {
     if (units.empty()) return false;
     // The first file may be empty or missing, so ask about one that has arrived in part.
-    const auto partial = std::ranges::find_if(units, hasPartialFile);
+    const auto partial = std::ranges::find_if(units, [this](const auto& entry) {
+        return entry.second.resumeDownload && ::kivra::files::exists(partialPathOf(entry.second));
+    });
     Transfer probe((partial == units.end() ? units.begin() : partial)->second.srcUrl, connectionTimeout_);
     probe.askForFirstByte();
     // No answer is no reason to empty the partial files: one whose range is refused starts afresh by itself.
@@ -174,7 +199,14 @@ void Downloader::groupBatchDownload(Connections& connections, const Group& group
         runTransfers(connections, due);
         std::erase_if(due, [](FileDescriptor* download) { return !download->review(); });
     }
-    for (const auto& download : group) finishBatchFile(*download);
+}
+
+void Downloader::sealSideBySide(const Group& group) {
+    // Syncs that wait side by side are written in one go, where each of a row would wait for its own.
+    std::vector<std::future<void>> seals;
+    for (const auto& download : group) {
+        seals.push_back(std::async(std::launch::async, [&download] { download->seal(); }));
+    }
 }
 
 void Downloader::runTransfers(Connections& connections, const std::vector<FileDescriptor*>& downloads) {
@@ -202,6 +234,22 @@ void Downloader::finishBatchFile(FileDescriptor& download) {
         notifyError(
             {ErrorCode::Network, "Unable to download file", unit.customId, download.transfer().result()});
     }
+}
+
+void Downloader::clearBatchDownloadData(Group& group) {
+    group.clear();
+}
+
+void Downloader::downloadProgressFunc(ProgressData& record, double total, double downloaded) {
+    if (record.total == 0) record.total = total;
+    if (downloaded == record.downloaded) return;
+    record.downloaded = downloaded;
+    notifyProgress(record);
+}
+
+void Downloader::batchDownloadProgressFunc(ProgressData& record, double total, double downloaded) {
+    // A file's success is told once it is verified and named, by finishBatchFile, not at its last byte.
+    downloadProgressFunc(record, total, downloaded);
 }
 
 void Downloader::setPaused(bool paused) {

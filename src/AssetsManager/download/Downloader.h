@@ -21,7 +21,9 @@ class Connections;
 class Transfer;
 
 /// Fetches files over http and https. A file succeeds once it is whole, matches its digest and has taken its
-/// name. Reports reach the callbacks on the main thread, at a later frame.
+/// name; until then it gathers in a folder of partial files, under a name of its own there. A file fails
+/// when its announced length or its bytes would not fit on the disk. Reports reach the callbacks on the main
+/// thread, at a later frame.
 ///
 /// Hold it in a shared pointer. Destroying it aborts its transfers, ends a pause and waits for its threads;
 /// no report follows.
@@ -53,14 +55,17 @@ public:
             success;
     };
 
-    explicit Downloader(Callbacks callbacks) : callbacks_(std::move(callbacks)) {}
+    /// The partial files gather in `partialFolder`, which ends with a slash and holds nothing else.
+    Downloader(Callbacks callbacks, std::string partialFolder)
+        : callbacks_(std::move(callbacks)), partialFolder_(std::move(partialFolder)) {}
     ~Downloader();
 
     /// In seconds; a negative time is refused.
     void setConnectionTimeout(int seconds);
     int getConnectionTimeout() const { return connectionTimeout_; }
 
-    /// A single file that fails leaves nothing behind.
+    /// A single file that fails leaves nothing behind. It is an answer, and so fails when larger than the
+    /// engine's cap on one.
     void downloadAsync(const std::string& url, const std::string& storagePath, const std::string& customId);
     void downloadSync(const std::string& url, const std::string& storagePath, const std::string& customId);
 
@@ -97,13 +102,26 @@ private:
 
     void runAsync(std::function<void()> work);
     Connections connect() const;
-    std::unique_ptr<FileDescriptor> prepareDownload(const DownloadUnit& unit, bool resume);
+    std::string partialPathOf(const DownloadUnit& unit) const;
+    std::unique_ptr<FileDescriptor> prepareDownload(
+        const DownloadUnit& unit, bool resume, std::int64_t mostBytes,
+        std::function<void(ProgressData&, double, double)> progress);
     /// Runs the transfer for its header alone, and tells whether it succeeded.
     static bool prepareHeader(Connections& connections, Transfer& transfer);
     bool supportsResuming(Connections& connections, const DownloadUnits& units) const;
+    /// Runs the group's transfers until each file is sound or has failed.
     void groupBatchDownload(Connections& connections, const Group& group);
     void runTransfers(Connections& connections, const std::vector<FileDescriptor*>& downloads);
+    /// Puts the sound files of a group on the disk.
+    static void sealSideBySide(const Group& group);
+    /// Gives a file its name, and reports it.
     void finishBatchFile(FileDescriptor& download);
+    /// Releases a group's files and transfers.
+    static void clearBatchDownloadData(Group& group);
+
+    /// Each takes a file's progress record: the total is kept once known, and a new count is reported.
+    void downloadProgressFunc(ProgressData& record, double total, double downloaded);
+    void batchDownloadProgressFunc(ProgressData& record, double total, double downloaded);
 
     void setPaused(bool paused);
     /// Waits while paused. False once the downloader is being destroyed.
@@ -116,6 +134,7 @@ private:
     void notifyEasyError(int easyCode, const std::string& customId);
 
     const Callbacks callbacks_;
+    const std::string partialFolder_;
     std::atomic<int> connectionTimeout_ = 5;
     std::stop_source stop_;
     std::mutex pauseMutex_;

@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <openssl/evp.h>
 #include <openssl/md5.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/files/Files.h"
@@ -23,25 +23,42 @@ int openForAppending(const std::string& path, PartialFile::Start start) {
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | emptying, 0666);
 }
 
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string hexOf(std::span<const unsigned char> digest) {
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
 }  // namespace
 
+std::string PartialFile::nameFor(std::string_view path) {
+    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
+    EVP_Digest(path.data(), path.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    return hexOf(digest);
+}
+
 bool PartialFile::replace(const std::string& path, std::string_view content) {
-    PartialFile file(path, Start::Afresh);
+    PartialFile file(path, path + ".temp", Start::Afresh);
     if (file.append(content) && file.commit()) return true;
     file.discard();
     return false;
 }
 
-PartialFile::PartialFile(std::string path, Start start) : path_(std::move(path)) {
-    descriptor_ = openForAppending(temporaryPathOf(path_), start);
+PartialFile::PartialFile(std::string path, std::string partialPath, Start start)
+    : path_(std::move(path)), partialPath_(std::move(partialPath)) {
+    descriptor_ = openForAppending(partialPath_, start);
     if (descriptor_ < 0 && errno == ENOENT) {
-        files::createFolder(path_.substr(0, path_.rfind('/') + 1));
-        descriptor_ = openForAppending(temporaryPathOf(path_), start);
+        files::createFolder(folderOf(partialPath_));
+        descriptor_ = openForAppending(partialPath_, start);
     }
     if (descriptor_ < 0) {
         openError_ = errno;
-    } else if (start == Start::Continue) {
-        size_ = ::lseek(descriptor_, 0, SEEK_END);
+    } else if (!hash_ || !EVP_DigestInit_ex(hash_.get(), EVP_md5(), nullptr)) {
+        hash_.reset();
+    } else if (start == Start::Continue && !hashContent()) {
+        truncate();
     }
 }
 
@@ -50,6 +67,7 @@ PartialFile::~PartialFile() {
 }
 
 bool PartialFile::append(std::string_view bytes) {
+    if (hash_) EVP_DigestUpdate(hash_.get(), bytes.data(), bytes.size());
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -62,36 +80,54 @@ bool PartialFile::append(std::string_view bytes) {
 
 bool PartialFile::truncate() {
     size_ = 0;
+    if (hash_ && !EVP_DigestInit_ex(hash_.get(), EVP_md5(), nullptr)) hash_.reset();
     return ::ftruncate(descriptor_, 0) == 0;
 }
 
 std::string PartialFile::md5() const {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!hash || !EVP_DigestInit_ex(hash.get(), EVP_md5(), nullptr)) return {};
-
-    std::array<char, 64 * 1024> block;
-    for (std::int64_t offset = 0; offset < size_;) {
-        const ssize_t count = ::pread(descriptor_, block.data(), block.size(), offset);
-        if (count <= 0) return {};
-        EVP_DigestUpdate(hash.get(), block.data(), count);
-        offset += count;
-    }
+    const Hash copy(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
-    EVP_DigestFinal_ex(hash.get(), digest.data(), nullptr);
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+    if (!hash_ || !copy || !EVP_MD_CTX_copy_ex(copy.get(), hash_.get())) return {};
+    if (!EVP_DigestFinal_ex(copy.get(), digest.data(), nullptr)) return {};
+    return hexOf(digest);
+}
+
+std::int64_t PartialFile::room() const {
+    struct statvfs disk {};
+    if (::fstatvfs(descriptor_, &disk) != 0) return 0;
+    return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
 }
 
 void PartialFile::startSync() const {
     ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
+bool PartialFile::seal() {
+    sealed_ = sealed_ || (::fdatasync(descriptor_) == 0 && close());
+    return sealed_;
+}
+
 bool PartialFile::commit() {
-    return ::fdatasync(descriptor_) == 0 && close() && files::rename(temporaryPathOf(path_), path_);
+    if (!seal()) return false;
+    return files::rename(partialPath_, path_) ||
+           (files::createFolder(folderOf(path_)) && files::rename(partialPath_, path_));
 }
 
 void PartialFile::discard() {
     close();
-    ::unlink(temporaryPathOf(path_).c_str());
+    ::unlink(partialPath_.c_str());
+}
+
+bool PartialFile::hashContent() {
+    std::array<char, 64 * 1024> block;
+    for (std::int64_t offset = 0;;) {
+        const ssize_t count = ::pread(descriptor_, block.data(), block.size(), offset);
+        if (count < 0) return false;
+        if (count == 0) return true;
+        EVP_DigestUpdate(hash_.get(), block.data(), count);
+        offset += count;
+        size_ = offset;
+    }
 }
 
 bool PartialFile::close() {

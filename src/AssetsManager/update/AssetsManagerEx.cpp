@@ -25,20 +25,40 @@ constexpr int kConnectionTimeoutSeconds = 8;
 }
 
 AssetsManagerEx::AssetsManagerEx(const std::string& packagedManifest, const std::string& storagePath)
-    : eventName_(fmt::format("assets_update_event_{}", fmt::ptr(this))), storage_(storagePath) {
-    downloader_ = std::make_shared<Downloader>(Downloader::Callbacks{
-        .error = [this](const Downloader::Error& error) { onError(error); },
-        .progress = [this](double total, double got, auto&, auto& id) { onProgress(total, got, id); },
-        .success = [this](auto&, auto& path, auto& id) { onSuccess(path, id); },
-    });
+    : eventName_(fmt::format("assets_update_event_{}", fmt::ptr(this))) {
+    setStoragePath(storagePath);
+    downloader_ = std::make_shared<Downloader>(
+        Downloader::Callbacks{
+            .error = [this](const Downloader::Error& error) { onError(error); },
+            .progress = [this](double total, double got, auto&, auto& id) { onProgress(total, got, id); },
+            .success = [this](auto&, auto& path, auto& id) { onSuccess(path, id); },
+        },
+        storage_.partialFolder());
     downloader_->setConnectionTimeout(kConnectionTimeoutSeconds);
     if (journal_.isOpen()) destroyDownloadedVersion();
-    loadLocalManifest(packagedManifest);
+    initManifests(packagedManifest);
+}
+
+void AssetsManagerEx::setStoragePath(const std::string& storagePath) {
+    storage_ = Storage(adjustPath(storagePath));
+}
+
+std::string AssetsManagerEx::adjustPath(const std::string& path) {
+    return path.empty() || path.ends_with('/') ? path : path + '/';
 }
 
 void AssetsManagerEx::destroyDownloadedVersion() {
     files::remove(storage_.versionFile());
     files::remove(storage_.manifestFile());
+}
+
+void AssetsManagerEx::initManifests(const std::string& packagedManifest) {
+    loadLocalManifest(packagedManifest);
+    // The remote manifest that an unfinished update left is fetched again before it is used; one that does
+    // not load is merely in the way.
+    const ::kivra::Ptr<Manifest> temporary = new Manifest(storage_.tempManifestFile());
+    if (!temporary->isLoaded()) files::remove(storage_.tempManifestFile());
+    remote_ = new Manifest;
 }
 
 void AssetsManagerEx::loadLocalManifest(const std::string& packagedManifest) {
@@ -53,6 +73,10 @@ void AssetsManagerEx::loadLocalManifest(const std::string& packagedManifest) {
     } else if (installed->isLoaded()) {
         local_ = installed;
     }
+    prepareLocalManifest();
+}
+
+void AssetsManagerEx::prepareLocalManifest() {
     local_->prependSearchPaths();
 }
 

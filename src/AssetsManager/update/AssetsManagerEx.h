@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,15 @@ private:
     AssetsManagerEx(const std::string& packagedManifest, const std::string& storagePath);
 
     // Finding out whether an update is needed
+    void setStoragePath(const std::string& storagePath);
+    /// The path of a folder, ending with a slash.
+    static std::string adjustPath(const std::string& path);
     void destroyDownloadedVersion();
+    /// Loads the local manifest, and drops a remote one that an unfinished update left if it does not load.
+    void initManifests(const std::string& packagedManifest);
     void loadLocalManifest(const std::string& packagedManifest);
+    /// Has the engine find the local manifest's files first.
+    void prepareLocalManifest();
     bool hasLocalManifest();
     void downloadVersion();
     void parseVersion();
@@ -91,6 +99,9 @@ private:
     void markDone(const std::string& key);
     void onBatchEnded();
     void decompressDownloadedZip();
+    void onUnpacked(const std::vector<std::string>& keys, const std::vector<std::string>& places,
+                    const std::vector<bool>& unpacked);
+    void concludeUpdate();
     void updateSucceed();
     void updateFailed();
 
@@ -113,7 +124,7 @@ private:
     UpdateJournal journal_{storage_};
     std::string packagedVersion_;
     ::kivra::Ptr<Manifest> local_;
-    ::kivra::Ptr<Manifest> remote_ = new Manifest;
+    ::kivra::Ptr<Manifest> remote_;
     bool updateWanted_ = false;
     DownloadUnits units_;
     DownloadUnits failedUnits_;
@@ -121,6 +132,7 @@ private:
     std::vector<std::string> compressedFiles_;
     UpdateProgress progress_;
     std::shared_ptr<Downloader> downloader_;
+    std::future<void> unpacking_;
     common::Lifetime lifetime_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "AssetsManager/update/Archive.h"
 #include "AssetsManager/update/AssetsManagerEx.h"
+#include "engine/base/Scheduler.h"
 #include "engine/files/Files.h"
 
 namespace assets_manager::kivra {
@@ -65,31 +66,52 @@ void AssetsManagerEx::markDone(const std::string& key) {
 }
 
 void AssetsManagerEx::onBatchEnded() {
+    if (compressedFiles_.empty()) return concludeUpdate();
     decompressDownloadedZip();
-    const bool complete = failedUnits_.empty() && remote_->genResumeAssetsList().empty();
-    complete ? updateSucceed() : updateFailed();
 }
 
 void AssetsManagerEx::decompressDownloadedZip() {
-    for (const std::string& key : std::exchange(compressedFiles_, {})) {
-        const std::string place = remote_->getAssets().at(key).place();
-        const bool unpacked = decompress(storage_, place);
-        storage_.removeFile(place);
-        if (unpacked) {
-            markDone(key);
-        } else {
-            failedUnits_[key] = units_[key];
-            const std::string message = "Unable to decompress file " + storage_.folder() + place;
-            dispatchUpdateEvent(EventCode::DecompressFailed, key, message);
+    std::vector<std::string> places;
+    for (const std::string& key : compressedFiles_) places.push_back(remote_->getAssets().at(key).place());
+    // An archive takes as long as it makes us, so it is unpacked off the main thread, which hears of the
+    // outcome at a later frame.
+    unpacking_ = std::async(std::launch::async, [this, alive = lifetime_.witness(), storage = storage_,
+                                                 keys = std::exchange(compressedFiles_, {}), places] {
+        std::vector<bool> unpacked;
+        for (const std::string& place : places) {
+            unpacked.push_back(decompress(storage, place));
+            storage.removeFile(place);
         }
+        ::kivra::scheduler().runOnMainThread([this, alive, keys, places, unpacked] {
+            if (!alive.expired()) onUnpacked(keys, places, unpacked);
+        });
+    });
+}
+
+void AssetsManagerEx::onUnpacked(const std::vector<std::string>& keys, const std::vector<std::string>& places,
+                                 const std::vector<bool>& unpacked) {
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (unpacked[index]) {
+            markDone(keys[index]);
+            continue;
+        }
+        failedUnits_[keys[index]] = units_[keys[index]];
+        const std::string message = "Unable to decompress file " + storage_.folder() + places[index];
+        dispatchUpdateEvent(EventCode::DecompressFailed, keys[index], message);
     }
+    concludeUpdate();
+}
+
+void AssetsManagerEx::concludeUpdate() {
+    const bool complete = failedUnits_.empty() && remote_->genResumeAssetsList().empty();
+    complete ? updateSucceed() : updateFailed();
 }
 
 void AssetsManagerEx::updateSucceed() {
     if (!::kivra::files::rename(storage_.tempManifestFile(), storage_.manifestFile())) return updateFailed();
     journal_.close();
     local_ = remote_;
-    local_->prependSearchPaths();
+    prepareLocalManifest();
     state_ = State::UpToDate;
     dispatchUpdateEvent(EventCode::UpdateFinished);
 }

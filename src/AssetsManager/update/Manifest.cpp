@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 
 #include "AssetsManager/download/PartialFile.h"
 #include "AssetsManager/update/Storage.h"
@@ -11,6 +13,7 @@
 #include "common/text/Utils.h"
 #include "engine/files/Files.h"
 #include "engine/files/Json.h"
+#include "engine/http/HttpClient.h"
 
 namespace assets_manager::kivra {
 namespace {
@@ -59,6 +62,17 @@ std::vector<std::pair<std::size_t, std::string>> numbersOf(const std::string& ve
     return numbers;
 }
 
+/// The engine's cap on an answer, which a manifest was downloaded within.
+const std::uintmax_t kLongestManifest = ::kivra::HttpOptions{}.maxAnswerSize;
+
+/// Nothing when the file is missing or longer than a manifest can be.
+std::optional<std::string> readManifest(const std::string& path) {
+    const std::string found = files::find(path);
+    std::error_code error;
+    if (found.empty() || std::filesystem::file_size(found, error) > kLongestManifest || error) return {};
+    return files::tryRead(found);
+}
+
 }  // namespace
 
 std::string Manifest::Asset::place() const {
@@ -90,7 +104,8 @@ void Manifest::clear() {
 bool Manifest::loadJson(const std::string& path) {
     clear();
     auto document = std::make_unique<json::Document>();
-    if (!::kivra::parseJson(files::read(path), *document) || !document->IsObject()) return false;
+    const std::optional<std::string> text = readManifest(path);
+    if (!text || !::kivra::parseJson(*text, *document) || !document->IsObject()) return false;
     document_ = std::move(document);
     return true;
 }

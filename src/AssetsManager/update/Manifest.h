@@ -40,7 +40,8 @@ public:
     explicit Manifest(const std::string& path = {});
     ~Manifest() override;
 
-    /// Each replaces all that was loaded. A file that is missing or holds no JSON object loads nothing.
+    /// Each replaces all that was loaded. A file that is missing, holds no JSON object or is longer than the
+    /// engine's cap on an answer loads nothing.
     void parse(const std::string& path);
     void parseVersion(const std::string& path);
     void clear();

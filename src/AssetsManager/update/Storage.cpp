@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "AssetsManager/download/PartialFile.h"
@@ -19,6 +20,7 @@ constexpr char kVersionFile[] = "version.manifest";
 constexpr char kManifestFile[] = "project.manifest";
 constexpr char kTempManifestFile[] = "project.manifest.temp";
 constexpr char kMarkerFile[] = "project.updating";
+constexpr char kPartialFolder[] = "project.partial";
 
 }  // namespace
 
@@ -33,12 +35,16 @@ std::optional<std::string> confine(std::string_view path) {
             steps.push_back(std::move(step));
         }
     }
+    if (!steps.empty() && steps.front() == kPartialFolder) return std::nullopt;
     return common::Utils::toString(steps);
+}
+
+std::string basename(std::string_view path) {
+    return std::string(path.substr(0, path.find_last_of("/\\")));
 }
 
 Storage::Storage(const std::string& folder)
     : folder_(folder.starts_with('/') ? folder : files::writableFolder() + folder) {
-    if (!folder_.ends_with('/')) folder_ += '/';
     files::createFolder(folder_);
 }
 
@@ -58,10 +64,18 @@ std::string Storage::markerFile() const {
     return folder_ + kMarkerFile;
 }
 
+std::string Storage::partialFolder() const {
+    return folder_ + kPartialFolder + '/';
+}
+
+std::string Storage::partialFileOf(const std::string& path) const {
+    return partialFolder() + PartialFile::nameFor(folder_ + path);
+}
+
 bool Storage::isOwnFile(std::string_view path) {
     static constexpr std::array kOwnFiles{+kVersionFile, +kManifestFile, +kTempManifestFile, +kMarkerFile};
-    return std::ranges::any_of(
-        kOwnFiles, [&](const char* own) { return path == own || path == PartialFile::temporaryPathOf(own); });
+    return std::ranges::any_of(kOwnFiles,
+                               [&](const std::string own) { return path == own || path == own + ".temp"; });
 }
 
 void Storage::removeFile(const std::string& path) const {
@@ -71,8 +85,13 @@ void Storage::removeFile(const std::string& path) const {
     }
 }
 
-void Storage::removePartialFile(const std::string& path) const {
-    ::unlink(PartialFile::temporaryPathOf(folder_ + path).c_str());
+void Storage::keepPartialFilesOf(const std::set<std::string>& paths) const {
+    std::set<std::string> kept;
+    for (const std::string& path : paths) kept.insert(PartialFile::nameFor(folder_ + path));
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(partialFolder(), error)) {
+        if (!kept.contains(entry.path().filename())) std::filesystem::remove_all(entry.path(), error);
+    }
 }
 
 void Storage::removeEverything() const {

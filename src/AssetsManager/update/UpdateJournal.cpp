@@ -48,7 +48,10 @@ bool UpdateJournal::begin(const Manifest& local, const std::string& packagedVers
     const Record known = unfinished ? load(packagedVersion) : Record{.entries = entriesOf(local)};
     resuming_ = unfinished && mayResume && known.targetVersion == remote.getFullVersion();
 
-    const Record record{packagedVersion, remote.getFullVersion(), plan(known.entries, remote)};
+    const Plan planned = plan(known.entries, remote);
+    // Once the new record is saved, a partial file that it does not continue would pass for this version's.
+    storage_.keepPartialFilesOf(planned.resumed);
+    const Record record{packagedVersion, remote.getFullVersion(), planned.entries};
     if (!saveAndRemoveLeftovers(record, known.entries)) return false;
     appender_ = std::ofstream(storage_.markerFile(), std::ios::app);
     return true;
@@ -94,18 +97,19 @@ bool UpdateJournal::save(const Record& record) const {
     return PartialFile::replace(storage_.markerFile(), text);
 }
 
-UpdateJournal::Entries UpdateJournal::plan(const Entries& known, Manifest& remote) const {
-    Entries planned;
+UpdateJournal::Plan UpdateJournal::plan(const Entries& known, Manifest& remote) const {
+    Plan planned;
     for (const auto& [key, asset] : remote.getAssets()) {
         const std::string place = asset.place();
+        // An asset without a place stays unstarted, and the downloader refuses it.
         DownloadState state = DownloadState::Unstarted;
-        if (isIgnored(key, place) || planned.contains(place)) {
+        if (isIgnored(key, place) || planned.entries.contains(place)) {
+            // Not the package's to bring, or brought under another key.
             state = DownloadState::Done;
         } else if (!place.empty()) {
             state = startingState(known, place, asset.md5);
-            planned[place] = {asset.md5, state == DownloadState::Done};
-            // Once the plan is saved, another version's partial file would pass for this one's.
-            if (state == DownloadState::Unstarted) storage_.removePartialFile(place);
+            planned.entries[place] = {asset.md5, state == DownloadState::Done};
+            if (state == DownloadState::Downloading) planned.resumed.insert(place);
         }
         remote.setAssetDownloadState(key, state);
     }
@@ -128,9 +132,7 @@ bool UpdateJournal::saveAndRemoveLeftovers(const Record& record, const Entries& 
     if (withLeftovers.entries.size() == record.entries.size()) return true;
 
     for (const auto& [place, entry] : known) {
-        if (record.entries.contains(place)) continue;
-        storage_.removePartialFile(place);
-        storage_.removeFile(place);
+        if (!record.entries.contains(place)) storage_.removeFile(place);
     }
     return save(record);
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "AssetsManager/update/Manifest.h"
@@ -9,10 +10,19 @@
 
 namespace assets_manager::kivra {
 
-/// While an update is unfinished, no manifest describes the storage folder; the journal in the marker file
-/// does. It lists every file of the package, from earlier updates too, with its digest and whether it is in
-/// place, and gains a line as each arrives. So whenever the process dies, and whichever version the server
-/// offers next, the next update knows what to keep, resume, fetch and remove.
+/// The record of an unfinished update, in the marker file "project.updating".
+///
+/// While an update runs, no manifest describes the storage folder: files of the old version and of the new
+/// one lie side by side. The journal keeps, for every file of the package (from earlier updates too), its
+/// place, its digest and whether it is in place, with the packaged version and the version being installed.
+/// It is written whole when an update begins, and gains a line as each file arrives, so it is true whenever
+/// the process dies. A restart reads it back in `begin`: a file that is done with the same digest is kept, a
+/// partial file is resumed only when the same version is being installed, and a file that the new version
+/// no longer has is removed. Without the journal, the next update would have to trust an installed manifest
+/// that the files no longer match.
+///
+/// The remote manifest saved as "project.manifest.temp" is not read back for this: its download states are
+/// written only when a batch ends, so after a kill they are stale, while the journal is not.
 class UpdateJournal {
 public:
     explicit UpdateJournal(const Storage& storage) : storage_(storage) {}
@@ -43,12 +53,21 @@ private:
         Entries entries;
     };
 
+    /// The entries of the new record, and the places whose partial files it continues.
+    struct Plan {
+        Entries entries;
+        std::set<std::string> resumed;
+    };
+
     static Entries entriesOf(const Manifest& installed);
     Record load(const std::string& packagedVersion) const;
     bool save(const Record& record) const;
-    Entries plan(const Entries& known, Manifest& remote) const;
+    /// Gives each asset of `remote` the state to start from, after what is known of the folder.
+    Plan plan(const Entries& known, Manifest& remote) const;
+    /// Done when it is in place with that digest; resumed when its partial file is this version's.
     Manifest::DownloadState startingState(const Entries& known, const std::string& place,
                                           const std::string& md5) const;
+    /// Saves `record`, and removes the known files that it no longer has.
     bool saveAndRemoveLeftovers(const Record& record, const Entries& known) const;
 
     const Storage& storage_;

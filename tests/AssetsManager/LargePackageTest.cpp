@@ -1,0 +1,136 @@
+// Packages too large for the disk or for an answer, and one that takes long to unpack.
+
+#include <sys/mount.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "tests/AssetsManager/UpdateFixture.h"
+
+namespace assets_manager {
+namespace {
+
+using enum EventCode;
+using testing::IsEmpty;
+using LargePackageTest = UpdateFixture;
+namespace files = ::kivra::files;
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+/// A file system of its own, of a given size, for the storage folders.
+class SmallDisk {
+public:
+    SmallDisk(const std::string& folder, std::size_t bytes) : folder_(folder) {
+        files::createFolder(folder);
+        mounted_ =
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    bool isMounted() const { return mounted_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
+
+/// The files in the storage folder's folder of partial files.
+std::vector<std::string> partialFilesIn(const std::string& storage) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(storage + "project.partial", error)) {
+        names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
+TEST_F(LargePackageTest, WhatWouldNotFitOnTheDiskFailsBeforeItFillsItAndLeavesNothing) {
+    const SmallDisk disk(stage.folder() + "writable", 2 * kMegabyte);
+    if (!disk.isMounted()) GTEST_SKIP() << "a tmpfs of the test's own needs root";
+    const std::string large(3 * kMegabyte, 'x');
+    const struct {
+        std::string name;
+        Files content;
+        Manner manner;
+        EventCode failure;
+    } cases[] = {
+        {"announced", {{"a", "A"}, {"announced", large}}, Manner::Normal, AssetFailed},
+        {"arriving", {{"a", "A"}, {"arriving", large}}, Manner::NoLength, AssetFailed},
+        {"bomb.zip",
+         {{"a", "A"}, {"bomb.zip", zipOf({{"first", "F"}, {"bomb", large}}, true)}},
+         Manner::Normal,
+         DecompressFailed},
+    };
+    for (const auto& each : cases) {
+        server.offer("2", each.content);
+        server.setManner(each.name, each.manner);
+        EXPECT_EQ(update(), UpdateFailed) << each.name;
+        EXPECT_EQ(assetsWith(each.failure), std::vector{each.name});
+        EXPECT_EQ(stored(),
+                  (Files{{"a", "A"},
+                         {"project.manifest.temp", files::read(storage() + "project.manifest.temp")},
+                         {"project.updating", files::read(storage() + "project.updating")}}))
+            << each.name;
+        EXPECT_THAT(partialFilesIn(storage()), IsEmpty()) << each.name;
+    }
+}
+
+TEST_F(LargePackageTest, AManifestOrVersionFileLargerThanAnAnswerMayBeIsRefused) {
+    const std::string padding(17 * kMegabyte, ' ');
+    server.offer("2", {{"a", "A"}});
+    server.put("version.manifest", R"({"version": "1")" + padding + "}");
+    EXPECT_EQ(update(), UpdateFinished) << "the version file is passed over for the manifest";
+    EXPECT_FALSE(files::exists(storage() + "version.manifest"));
+
+    server.offer("3", {{"a", "B"}});
+    server.put("project.manifest", server.manifestOf("3", {{"a", "B"}}) + padding);
+    EXPECT_EQ(update(), ManifestDownloadFailed);
+    EXPECT_THAT(partialFilesIn(storage()), IsEmpty());
+    EXPECT_EQ(files::read(storage() + "a"), "A");
+}
+
+TEST_F(LargePackageTest, AnArchiveThatGrowsPastItsDeclaredSizeFails) {
+    std::string archive = zipOf({{"grows", std::string(1000, 'g')}});
+    // The sizes that the local header and the directory declare.
+    for (const char* signature : {"PK\3\4", "PK\1\2"}) {
+        const std::size_t header = archive.find(signature);
+        const std::size_t sizeAt = header + (signature[2] == 3 ? 22 : 24);
+        archive.replace(sizeAt, 4, std::string("\x0a\0\0\0", 4));
+    }
+    server.offer("2", {{"pack.zip", archive}});
+    EXPECT_EQ(update(), UpdateFailed);
+    EXPECT_EQ(assetsWith(DecompressFailed), std::vector<std::string>{"pack.zip"});
+    EXPECT_FALSE(stored().contains("grows"));
+    EXPECT_THAT(partialFilesIn(storage()), IsEmpty());
+}
+
+TEST_F(LargePackageTest, UnpackingALargeArchiveHoldsNoFrameForLong) {
+    using Clock = std::chrono::steady_clock;
+    const std::string large(96 * kMegabyte, '0');
+    server.offer("2", {{"pack.zip", zipOf({{"large", large}}, true)}});
+    app.publish(request());
+
+    // From the start of the transfers, after the journal is on disk, to the end of the unpacking.
+    const auto started = [&] {
+        return std::ranges::any_of(statuses, [](const AssetsUpdateStatus& status) {
+            return status.message.starts_with("Start to update");
+        });
+    };
+    auto last = Clock::now();
+    Clock::duration longest{};
+    const bool ended = stage.waitUntil([&] {
+        const auto now = Clock::now();
+        if (started()) longest = std::max(longest, now - last);
+        last = now;
+        return !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed);
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(codes().back(), UpdateFinished);
+    EXPECT_EQ(files::read(storage() + "large").size(), large.size());
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+}
+
+}  // namespace
+}  // namespace assets_manager
