@@ -32,6 +32,17 @@ protected:
         host.wait(0.1);
     }
 
+    /// The logins that the server has heard, by their tokens, and the joins among them.
+    std::vector<std::string> loginsAndJoins() const {
+        std::vector<std::string> heard;
+        for (const auto& request : server.requests()) {
+            if (request.endpoint == "join") heard.emplace_back("join");
+            if (request.endpoint != "login") continue;
+            heard.push_back(table_server::JsonView::parse(request.body)["AuthToken"].string().value_or(""));
+        }
+        return heard;
+    }
+
     test::Host host;
     test::TableServer& server = host.server();
     BlackjackTable blackjack{host};
@@ -328,12 +339,32 @@ TEST_F(Mishaps, AGameChosenAfterALogoutWaitsForTheNextPlayer) {
     host.init(next);
     host.until(R"("Initialized","GameType":20108)");
     host.wait(1);
-    std::vector<std::string> tokens;
-    for (const auto& login : server.requests("login")) {
-        tokens.push_back(table_server::JsonView::parse(login.body)["AuthToken"].string().value_or(""));
-    }
-    EXPECT_THAT(tokens, testing::ElementsAre("next-player"));
+    EXPECT_THAT(loginsAndJoins(), testing::ElementsAre("next-player", "join"));
     EXPECT_EQ(host.textOf("label_min") + ", " + host.textOf("label_max"), "MIN: £1.00, MAX: £500.00");
+}
+
+// A next player's init that comes while a game logs in on the last player's login is no repeat of the init
+// being carried out. It used to be dropped, and the next player then played on the last one's login.
+TEST_F(Mishaps, ANextPlayerWhoseInitComesWhileAGameLogsInGetsALoginOfHisOwn) {
+    test::InitMessage last = host.initMessage(kBlackjack);
+    last.sso = "last-player";
+    host.open(last);
+    server.takeRequests();
+    server.answerNextLate("login");
+    host.tap("btn_slider_perfect_blackjack");
+    host.untilTrue([&] { return !server.requests("login").empty(); });
+
+    test::InitMessage next = host.initMessage(BlackjackTable::kPerfectBlackjack);
+    next.currency = "GBP";
+    next.account = "visitor";
+    next.sso = "next-player";
+    host.init(next);
+    host.wait(0.1);
+    server.releaseLateAnswers();
+    host.until(R"("Initialized","GameType":20216)");
+    host.wait(1);
+    EXPECT_THAT(loginsAndJoins(), testing::ElementsAre("last-player", "next-player", "join"));
+    EXPECT_EQ(host.textOf("MinLabel"), "MIN: £1.00");
 }
 
 }  // namespace
