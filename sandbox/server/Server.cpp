@@ -123,7 +123,8 @@ void Server::serve(const httplib::Request& request, httplib::Response& response,
     const Faults::Fault fault = faults_.takeNext(endpointOf(request));
     const Content answer = fault.letsThrough() ? produce() : Content{fault.body, fault.status};
     if (requests_.size() < kRecordedRequests) {
-        // The status that the player's side is given, which a gateway's failure puts in place of the server's.
+        // The status that the player's side is given, which a gateway's failure puts in place of the
+        // server's.
         const int given = fault.kind == Faults::Kind::Fail ? fault.status : answer.status;
         requests_.push_back(describe(request, fault, given, answer.body));
     }
