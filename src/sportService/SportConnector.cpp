@@ -74,6 +74,7 @@ void SportConnector::storeAppInfo(const AppInfo& info) {
 
 void SportConnector::storeLogin(const HostLogin& login) {
     lastLogin_ = login;
+    if (login.getLoginState() == LoginStateType::Login) loggedOut_ = false;
     common::SessionInfo entry;
     sessionData_.getSessionInfo(entry);
     entry.accountName = login.getAccountName();
@@ -89,6 +90,7 @@ void SportConnector::storeLogin(const HostLogin& login) {
 void SportConnector::storeGameState(const KivraGameState& state) {
     lastGameState_ = state;
     if (state.getGameState() == SportCommand::None) return;
+    if (state.getGameState() == SportCommand::Logout) loggedOut_ = true;
     common::SessionInfo entry;
     sessionData_.getSessionInfo(entry);
     entry.loggedIn = state.getGameState() == SportCommand::Init;
@@ -104,8 +106,11 @@ void SportConnector::route(const ToSportMessage& message) {
     if (isError || message.getGameTypeId() != kNoGameType) messageToSport(message);
 }
 
-// The host logs the player in once. Every game that starts or resumes later gets its init from here.
+// The host logs the player in once. Every game that starts or resumes later gets its init from here, until
+// the host logs him out: the last login is then nobody's, and a game waits for the host to name the next
+// player.
 void SportConnector::answerReset(int gameTypeId) {
+    if (loggedOut_) return;
     KivraGameState state = lastGameState_;
     state.setPresent(true);
     state.setGameState(SportCommand::Init);

@@ -45,6 +45,8 @@ private:
     core::Subscription outbound_;
     common::SessionDataHelper sessionData_;
     bool resetSeen_ = false;
+    /// From the host's logout until it names a player again.
+    bool loggedOut_ = false;
     KivraGameState lastGameState_;
     HostLogin lastLogin_;
     AppInfo lastAppInfo_;

@@ -1,10 +1,12 @@
 // What the random player has run into, each told in a few steps.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "sandbox/server/Json.h"
 #include "tests/support/BlackjackTable.h"
 #include "tests/support/RouletteTable.h"
 
@@ -28,6 +30,17 @@ protected:
         host.wait(0.5);
         host.tap("btn_center");
         host.wait(0.1);
+    }
+
+    /// The logins that the server has heard, by their tokens, and the joins among them.
+    std::vector<std::string> loginsAndJoins() const {
+        std::vector<std::string> heard;
+        for (const auto& request : server.requests()) {
+            if (request.endpoint == "join") heard.emplace_back("join");
+            if (request.endpoint != "login") continue;
+            heard.push_back(table_server::JsonView::parse(request.body)["AuthToken"].string().value_or(""));
+        }
+        return heard;
     }
 
     test::Host host;
@@ -272,16 +285,13 @@ TEST_F(Mishaps, APopupPressedAsTheBarChangesTablesActsOnNeither) {
     EXPECT_FALSE(server.isRoundOpen(BlackjackTable::kPerfectBlackjack));
 }
 
-// After a logout, a game chosen on the bar starts with the last player's init. The next player's init, which
-// comes while that one is carried out, is not carried out again, and used to leave the last currency in
-// force.
+// A game chosen on the bar starts with the last player's init. The next player's init, which comes while that
+// one is carried out, is not carried out again, and used to leave the last currency in force.
 TEST_F(Mishaps, ANextPlayerWhoseInitComesWhileAGameStartsSeesHisOwnCurrency) {
     test::InitMessage first = host.initMessage(kBlackjack);
     first.currency = "NZD";
     first.offeredGames.resize(4);
     host.open(first);
-    host.send(R"({"MsgID":"1","GameState":{"State":"logout"}})");
-    host.wait(0.2);
     host.tap("btn_slider_perfect_blackjack");
     host.until("Loaded");
 
@@ -296,6 +306,65 @@ TEST_F(Mishaps, ANextPlayerWhoseInitComesWhileAGameStartsSeesHisOwnCurrency) {
     perfect.bet();
     EXPECT_EQ(host.textOf("MinLabel") + ", " + perfect.chips() + ", " + host.textOf("label_total_bet"),
               "MIN: £1.00, stake £5.00, Total bet: £5.00");
+}
+
+// After a logout the last login is nobody's, and a game chosen on the bar then waits for the next player's
+// init. It used to log in on the last player's token, so that the next player could play on that login, or,
+// when his own init came meanwhile, see the last currency.
+TEST_F(Mishaps, AGameChosenAfterALogoutWaitsForTheNextPlayer) {
+    test::InitMessage last = host.initMessage(kBlackjack);
+    last.currency = "NZD";
+    last.sso = "last-player";
+    host.open(last);
+    host.send(R"({"MsgID":"1","GameState":{"State":"logout"}})");
+    host.until(R"("GameState":"Logout")");
+    host.wait(0.5);
+    server.takeRequests();
+    host.forgetMessages();
+
+    host.tap("btn_slider_perfect_blackjack");
+    host.wait(0.05);
+    host.tap("btn_slider_roulette");
+    host.wait(3);
+    std::vector<std::string> heard;
+    for (const auto& request : server.takeRequests()) heard.push_back(request.target);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(host.count("Balance") + host.count("Initialized"), 0);
+
+    test::InitMessage next = host.initMessage(kRoulette);
+    next.currency = "GBP";
+    next.account = "visitor";
+    next.sso = "next-player";
+    next.offeredGames = last.offeredGames;
+    host.init(next);
+    host.until(R"("Initialized","GameType":20108)");
+    host.wait(1);
+    EXPECT_THAT(loginsAndJoins(), testing::ElementsAre("next-player", "join"));
+    EXPECT_EQ(host.textOf("label_min") + ", " + host.textOf("label_max"), "MIN: £1.00, MAX: £500.00");
+}
+
+// A next player's init that comes while a game logs in on the last player's login is no repeat of the init
+// being carried out. It used to be dropped, and the next player then played on the last one's login.
+TEST_F(Mishaps, ANextPlayerWhoseInitComesWhileAGameLogsInGetsALoginOfHisOwn) {
+    test::InitMessage last = host.initMessage(kBlackjack);
+    last.sso = "last-player";
+    host.open(last);
+    server.takeRequests();
+    server.answerNextLate("login");
+    host.tap("btn_slider_perfect_blackjack");
+    host.untilTrue([&] { return !server.requests("login").empty(); });
+
+    test::InitMessage next = host.initMessage(BlackjackTable::kPerfectBlackjack);
+    next.currency = "GBP";
+    next.account = "visitor";
+    next.sso = "next-player";
+    host.init(next);
+    host.wait(0.1);
+    server.releaseLateAnswers();
+    host.until(R"("Initialized","GameType":20216)");
+    host.wait(1);
+    EXPECT_THAT(loginsAndJoins(), testing::ElementsAre("last-player", "next-player", "join"));
+    EXPECT_EQ(host.textOf("MinLabel"), "MIN: £1.00");
 }
 
 }  // namespace

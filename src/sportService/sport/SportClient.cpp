@@ -49,6 +49,11 @@ void SportClient::onSportMessage(const FromSportMessage& message) {
     if (message.getInfo().isPresent()) dataClient_->onAppInfo(message.getInfo());
     if (const HostLogin& login = message.getLoginInfo(); login.isPresent()) {
         order = reconsider(order, login);
+        // The init being carried out is for the last login: another player's is no repeat of it.
+        const bool isAnotherPlayers = !(login == lastLogin_);
+        if (order.command == SportCommand::Init && pending_ == SportCommand::Init && isAnotherPlayers) {
+            pending_ = SportCommand::None;
+        }
         lastLogin_ = login;
         dataClient_->onLoginInfo(login);
     }
