@@ -141,7 +141,8 @@ private:
     void onFailureSaved();
 
     /// Runs `work` on a thread of its own and gives its result to `then` on the main thread at a later frame,
-    /// unless the manager is gone by then. `work` owns all that it uses, for it may outlive the manager.
+    /// unless the manager is gone by then. `work` owns all that it uses, for it may outlive the manager, and
+    /// waits for the work in the same folder that went before, a gone manager's included.
     template <class Work, class Then>
     void offMainThread(Work work, Then then);
 
@@ -179,8 +180,11 @@ private:
 
 template <class Work, class Then>
 void AssetsManagerEx::offMainThread(Work work, Then then) {
-    std::thread([alive = lifetime_.witness(), work = std::move(work), then = std::move(then)]() mutable {
+    std::thread([alive = lifetime_.witness(), &folder = storage_.workLock(), work = std::move(work),
+                 then = std::move(then)]() mutable {
+        std::unique_lock lock(folder);
         auto result = std::make_shared<std::invoke_result_t<Work&>>(work());
+        lock.unlock();
         ::kivra::scheduler().runOnMainThread([alive, then = std::move(then), result]() mutable {
             if (!alive.expired()) then(std::move(*result));
         });
