@@ -67,10 +67,7 @@ void AssetsManagerHandler::onAssetsEvent(const kivra::EventAssetsManagerEx& even
     status.curlEasyCode = event.curlEasyCode;
     status.curlMultiCode = event.curlMultiCode;
     status.percentByFile = event.percentByFile;
-    if (event.code == EventCode::UpdateFinished) {
-        for (const auto& [key, asset] : manager_->getLocalManifest().getAssets())
-            status.assetKeys.push_back(key);
-    }
+    if (event.code == EventCode::UpdateFinished) status.assetKeys = manager_->takeInstalledKeys();
     report(std::move(status));
 }
 

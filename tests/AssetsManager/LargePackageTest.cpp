@@ -1,9 +1,11 @@
 // Packages too large for the disk or for an answer, and one that takes long to unpack.
 
+#include <fmt/format.h>
 #include <sys/mount.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files/Files.h"
 #include "tests/AssetsManager/UpdateFixture.h"
@@ -13,10 +15,31 @@ namespace {
 
 using enum EventCode;
 using testing::IsEmpty;
-using LargePackageTest = UpdateFixture;
 namespace files = ::kivra::files;
 
 constexpr std::size_t kMegabyte = 1 << 20;
+
+class LargePackageTest : public UpdateFixture {
+protected:
+    /// Runs frames until the update ends, and gives the longest of those that `counts`. The frame that hands
+    /// the last status to the test's recorder is the recorder's: it copies the status, with every key of the
+    /// package.
+    std::chrono::steady_clock::duration longestFrameUntilEnd(const std::function<bool()>& counts) {
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        Clock::duration longest{};
+        const bool ended = stage.waitUntil([&] {
+            const auto now = Clock::now();
+            const bool end =
+                !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed);
+            if (counts() && !end) longest = std::max(longest, now - last);
+            last = now;
+            return end;
+        });
+        EXPECT_TRUE(ended);
+        return longest;
+    }
+};
 
 /// A file system of its own, of a given size, for the storage folders.
 class SmallDisk {
@@ -107,28 +130,40 @@ TEST_F(LargePackageTest, AnArchiveThatGrowsPastItsDeclaredSizeFails) {
 }
 
 TEST_F(LargePackageTest, UnpackingALargeArchiveHoldsNoFrameForLong) {
-    using Clock = std::chrono::steady_clock;
     const std::string large(96 * kMegabyte, '0');
     server.offer("2", {{"pack.zip", zipOf({{"large", large}}, true)}});
     app.publish(request());
 
     // From the start of the transfers, after the journal is on disk, to the end of the unpacking.
-    const auto started = [&] {
+    const auto longest = longestFrameUntilEnd([&] {
         return std::ranges::any_of(statuses, [](const AssetsUpdateStatus& status) {
             return status.message.starts_with("Start to update");
         });
-    };
-    auto last = Clock::now();
-    Clock::duration longest{};
-    const bool ended = stage.waitUntil([&] {
-        const auto now = Clock::now();
-        if (started()) longest = std::max(longest, now - last);
-        last = now;
-        return !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed);
     });
-    ASSERT_TRUE(ended);
     EXPECT_EQ(codes().back(), UpdateFinished);
     EXPECT_EQ(files::read(storage() + "large").size(), large.size());
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+}
+
+TEST_F(LargePackageTest, AManifestAsLongAsAnAnswerMayBeHoldsNoFrameForLong) {
+    // 2,000 files, and as many more keys for them as a manifest just short of the cap can hold.
+    Files content;
+    for (int index = 0; index < 2000; ++index) content[fmt::format("f{:04}", index)] = std::to_string(index);
+    const std::string small = server.manifestOf("2", content);
+    std::string aliases;
+    for (int index = 0; small.size() + aliases.size() < 15 * kMegabyte + kMegabyte / 2; ++index) {
+        const std::string name = fmt::format("f{:04}", index % 2000);
+        aliases += fmt::format(R"("alias/{:06}": {{"path": "{}", "md5": "{}"}},)", index, name,
+                               test::md5Of(content[name]));
+    }
+    server.offer("2", content);
+    server.put("project.manifest", std::string(small).insert(small.find(R"("assets": {)") + 11, aliases));
+    app.publish(request());
+
+    // From the request to the end: the version file, the manifest, the plan, the transfers and installing.
+    const auto longest = longestFrameUntilEnd([] { return true; });
+    EXPECT_EQ(codes().back(), UpdateFinished);
+    EXPECT_EQ(files::read(storage() + "f1999"), "1999");
     EXPECT_LT(longest, std::chrono::milliseconds(100));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "AssetsManager/update/AssetsManagerEx.h"
@@ -131,8 +132,12 @@ TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
     manager->update();
     ASSERT_TRUE(stage.waitUntil([&] { return std::ranges::count(heard, AssetUpdated) == 1; }));
 
+    // The unpacking goes on alone, and the main thread does not wait for it.
+    const auto destroyed = std::chrono::steady_clock::now();
     manager.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - destroyed, std::chrono::milliseconds(100));
     const std::size_t heardBefore = heard.size();
+    ASSERT_TRUE(stage.waitUntil([&] { return !files::exists(storage() + "pack.zip"); }));
     stage.runFrames(3);
     EXPECT_EQ(heard.size(), heardBefore);
     EXPECT_FALSE(files::exists(partialFileOf("large")));

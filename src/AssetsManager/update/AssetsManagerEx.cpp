@@ -39,6 +39,10 @@ AssetsManagerEx::AssetsManagerEx(const std::string& packagedManifest, const std:
     initManifests(packagedManifest);
 }
 
+AssetsManagerEx::~AssetsManagerEx() {
+    std::thread([local = std::move(local_), remote = std::move(remote_)] {}).detach();
+}
+
 void AssetsManagerEx::setStoragePath(const std::string& storagePath) {
     storage_ = Storage(adjustPath(storagePath));
 }
@@ -58,14 +62,14 @@ void AssetsManagerEx::initManifests(const std::string& packagedManifest) {
     // not load is merely in the way.
     const ::kivra::Ptr<Manifest> temporary = new Manifest(storage_.tempManifestFile());
     if (!temporary->isLoaded()) files::remove(storage_.tempManifestFile());
-    remote_ = new Manifest;
+    remote_ = std::make_shared<Manifest>();
 }
 
 void AssetsManagerEx::loadLocalManifest(const std::string& packagedManifest) {
-    const ::kivra::Ptr<Manifest> installed = new Manifest(storage_.manifestFile());
+    const auto installed = std::make_shared<Manifest>(storage_.manifestFile());
     if (!installed->isLoaded()) files::remove(storage_.manifestFile());
 
-    local_ = new Manifest(packagedManifest);
+    local_ = std::make_shared<Manifest>(packagedManifest);
     if (!hasLocalManifest()) return;
     packagedVersion_ = local_->getFullVersion();
     if (installed->isLoaded() && local_->isNewerThan(*installed)) {
@@ -116,9 +120,22 @@ void AssetsManagerEx::downloadVersion() {
     downloader_->downloadAsync(url, storage_.versionFile(), kVersionId);
 }
 
+// A version file or a manifest may be as long as an answer, which takes frames to read; it is read off the
+// main thread, and the manager goes on when it is in.
+
 void AssetsManagerEx::parseVersion() {
     state_ = State::VersionLoaded;
-    remote_->parseVersion(storage_.versionFile());
+    offMainThread(
+        [path = storage_.versionFile()] {
+            auto version = std::make_shared<Manifest>();
+            version->parseVersion(path);
+            return version;
+        },
+        [this](std::shared_ptr<Manifest> version) { onVersionParsed(std::move(version)); });
+}
+
+void AssetsManagerEx::onVersionParsed(std::shared_ptr<Manifest> version) {
+    remote_ = std::move(version);
     const bool sameVersion = !options_.skipVersionCheck && local_->versionEquals(*remote_);
     if (!remote_->isVersionLoaded() || conclude(sameVersion)) downloadManifest();
 }
@@ -137,15 +154,25 @@ void AssetsManagerEx::downloadManifest() {
 
 void AssetsManagerEx::parseManifest() {
     state_ = State::ManifestLoaded;
-    remote_->parse(storage_.tempManifestFile());
+    offMainThread(
+        [path = storage_.tempManifestFile(), local = local_, compare = !options_.skipDigestCheck] {
+            ParsedManifest parsed{std::make_shared<Manifest>(path)};
+            parsed.sameDigests =
+                compare && parsed.manifest->isLoaded() && local->hashEquals(*parsed.manifest);
+            return parsed;
+        },
+        [this](ParsedManifest parsed) { onManifestParsed(std::move(parsed)); });
+}
+
+void AssetsManagerEx::onManifestParsed(ParsedManifest parsed) {
+    remote_ = std::move(parsed.manifest);
     if (!remote_->isLoaded()) {
         files::remove(storage_.tempManifestFile());
         state_ = State::Unchecked;
         return dispatchUpdateEvent(EventCode::ManifestParseFailed);
     }
     const bool sameVersion = !options_.skipVersionCheck && local_->versionEquals(*remote_);
-    const bool sameDigests = !options_.skipDigestCheck && local_->hashEquals(*remote_);
-    if (conclude(sameVersion || sameDigests)) startUpdate();
+    if (conclude(sameVersion || parsed.sameDigests)) startUpdate();
 }
 
 bool AssetsManagerEx::conclude(bool sameAsLocal) {

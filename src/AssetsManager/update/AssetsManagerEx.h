@@ -1,8 +1,11 @@
 #pragma once
 
-#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "AssetsManager/download/Downloader.h"
@@ -12,12 +15,15 @@
 #include "AssetsManager/update/UpdateProgress.h"
 #include "common/queues/Lifetime.h"
 #include "contract/UpdateMessages.h"
+#include "engine/base/Scheduler.h"
 
 namespace assets_manager::kivra {
 
 /// Brings one content package up to date: it compares the packaged or installed version with the server's,
 /// fetches what differs into the storage folder, unpacks archives and installs the new manifest. Every step
-/// is told by an EventAssetsManagerEx at a later frame. Main thread only.
+/// is told by an EventAssetsManagerEx at a later frame. Main thread only; what takes as long as the package
+/// is large (reading manifests, planning the update, unpacking) runs on threads of its own, which outlive a
+/// manager that goes away meanwhile and then report nothing.
 class AssetsManagerEx : public ::kivra::Ref {
 public:
     enum class State {
@@ -48,6 +54,9 @@ public:
     static ::kivra::Ptr<AssetsManagerEx> create(const std::string& packagedManifest,
                                                 const std::string& storagePath);
 
+    /// The manifests go with a thread of their own, for freeing a large one takes frames.
+    ~AssetsManagerEx() override;
+
     void setOptions(Options options) { options_ = std::move(options); }
 
     /// Ends with NewVersionFound, AlreadyUpToDate or a failure.
@@ -68,6 +77,9 @@ public:
     const Manifest& getLocalManifest() const { return *local_; }
     const Manifest& getRemoteManifest() const { return *remote_; }
     const DownloadUnits& getFailedAssets() const { return failedUnits_; }
+    /// The keys of the local manifest's assets, in order, once an update has installed it; they go with the
+    /// caller, for a package may have hundreds of thousands.
+    std::vector<std::string> takeInstalledKeys() { return std::exchange(installedKeys_, {}); }
 
 private:
     AssetsManagerEx(const std::string& packagedManifest, const std::string& storagePath);
@@ -85,15 +97,31 @@ private:
     bool hasLocalManifest();
     void downloadVersion();
     void parseVersion();
+    void onVersionParsed(std::shared_ptr<Manifest> version);
     void downloadManifest();
     void parseManifest();
+    struct ParsedManifest {
+        std::shared_ptr<Manifest> manifest;
+        bool sameDigests = false;
+    };
+    void onManifestParsed(ParsedManifest parsed);
     /// Tells the outcome of a comparison, and returns whether to go on and update.
     bool conclude(bool sameAsLocal);
 
     // Updating
     void startUpdate();
-    bool beginJournal();
-    void batchDownloadUnitsAsync(DownloadUnits units);
+    /// Plans the update on a thread of its own, and then fetches `units`, or else the remote manifest's
+    /// resume list.
+    void beginJournal(std::optional<DownloadUnits> units);
+    struct Plan {
+        bool journalSaved = false;
+        bool resuming = false;
+        DownloadUnits units;
+        /// A copy for the downloader, made where it takes no frame.
+        DownloadUnits downloaderUnits;
+    };
+    void onPlanned(Plan plan, bool announce);
+    void batchDownloadUnitsAsync(DownloadUnits units, DownloadUnits downloaderUnits);
     void onAssetDownloaded(const std::string& key);
     void onAssetFailed(const Downloader::Error& error);
     void markDone(const std::string& key);
@@ -103,7 +131,20 @@ private:
                     const std::vector<bool>& unpacked);
     void concludeUpdate();
     void updateSucceed();
+    struct Installed {
+        /// Whether the package is whole and its manifest in place.
+        bool installed = false;
+        std::vector<std::string> keys;
+    };
+    void onInstalled(Installed installed);
     void updateFailed();
+    void onFailureSaved();
+
+    /// Runs `work` on a thread of its own and gives its result to `then` on the main thread at a later frame,
+    /// unless the manager is gone by then. `work` owns all that it uses, for it may outlive the manager, and
+    /// waits for the work in the same folder that went before, a gone manager's included.
+    template <class Work, class Then>
+    void offMainThread(Work work, Then then);
 
     // The downloader's reports
     void onError(const Downloader::Error& error);
@@ -123,17 +164,31 @@ private:
     Storage storage_;
     UpdateJournal journal_{storage_};
     std::string packagedVersion_;
-    ::kivra::Ptr<Manifest> local_;
-    ::kivra::Ptr<Manifest> remote_;
+    /// Shared with the threads that read or plan them; the remote one is theirs alone while they run.
+    std::shared_ptr<Manifest> local_;
+    std::shared_ptr<Manifest> remote_;
     bool updateWanted_ = false;
+    std::vector<std::string> installedKeys_;
     DownloadUnits units_;
     DownloadUnits failedUnits_;
     /// The keys of the archives that have arrived.
     std::vector<std::string> compressedFiles_;
     UpdateProgress progress_;
     std::shared_ptr<Downloader> downloader_;
-    std::future<void> unpacking_;
     common::Lifetime lifetime_;
 };
+
+template <class Work, class Then>
+void AssetsManagerEx::offMainThread(Work work, Then then) {
+    std::thread([alive = lifetime_.witness(), &folder = storage_.workLock(), work = std::move(work),
+                 then = std::move(then)]() mutable {
+        std::unique_lock lock(folder);
+        auto result = std::make_shared<std::invoke_result_t<Work&>>(work());
+        lock.unlock();
+        ::kivra::scheduler().runOnMainThread([alive, then = std::move(then), result]() mutable {
+            if (!alive.expired()) then(std::move(*result));
+        });
+    }).detach();
+}
 
 }  // namespace assets_manager::kivra

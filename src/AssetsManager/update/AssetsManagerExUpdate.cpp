@@ -13,35 +13,53 @@ namespace assets_manager::kivra {
 
 void AssetsManagerEx::startUpdate() {
     updateWanted_ = false;
-    if (!beginJournal()) return;
-    batchDownloadUnitsAsync(remote_->genResumeAssetsList());
-    if (units_.empty()) return;
-    dispatchUpdateEvent(
-        EventCode::Progress, {},
-        journal_.isResuming()
-            ? fmt::format("Resuming from previous unfinished update, {} files remains to be finished.",
-                          units_.size())
-            : fmt::format("Start to update {} files from remote package.", units_.size()));
+    beginJournal(std::nullopt);
 }
 
 void AssetsManagerEx::updateAssets(DownloadUnits units) {
     const bool updateDue = state_ == State::NeedUpdate || state_ == State::FailToUpdate;
     if (!hasLocalManifest() || !updateDue || !remote_->isLoaded()) return;
-    if (beginJournal()) batchDownloadUnitsAsync(std::move(units));
+    beginJournal(std::move(units));
 }
 
-bool AssetsManagerEx::beginJournal() {
-    if (journal_.begin(*local_, packagedVersion_, *remote_, !options_.skipVersionCheck)) return true;
-    updateFailed();
-    return false;
+void AssetsManagerEx::beginJournal(std::optional<DownloadUnits> units) {
+    // Planning takes as long as the package is large, and the journal waits for the disk. The remote manifest
+    // is the planner's until it is done, and nothing else starts meanwhile.
+    state_ = State::Updating;
+    const bool announce = !units;
+    offMainThread(
+        [storage = storage_, local = local_, remote = remote_, packagedVersion = packagedVersion_,
+         mayResume = !options_.skipVersionCheck, units = std::move(units)]() mutable {
+            UpdateJournal planner(storage);
+            Plan plan{.journalSaved = planner.prepare(*local, packagedVersion, *remote, mayResume),
+                      .resuming = planner.isResuming()};
+            if (!plan.journalSaved) return plan;
+            plan.units = units ? std::move(*units) : remote->genResumeAssetsList();
+            plan.downloaderUnits = plan.units;
+            return plan;
+        },
+        [this, announce](Plan plan) { onPlanned(std::move(plan), announce); });
 }
 
-void AssetsManagerEx::batchDownloadUnitsAsync(DownloadUnits units) {
+void AssetsManagerEx::onPlanned(Plan plan, bool announce) {
+    if (!plan.journalSaved) return updateFailed();
+    journal_.open(plan.resuming);
+    batchDownloadUnitsAsync(std::move(plan.units), std::move(plan.downloaderUnits));
+    if (!announce || units_.empty()) return;
+    dispatchUpdateEvent(
+        EventCode::Progress, {},
+        plan.resuming
+            ? fmt::format("Resuming from previous unfinished update, {} files remains to be finished.",
+                          units_.size())
+            : fmt::format("Start to update {} files from remote package.", units_.size()));
+}
+
+void AssetsManagerEx::batchDownloadUnitsAsync(DownloadUnits units, DownloadUnits downloaderUnits) {
     state_ = State::Updating;
     units_ = std::move(units);
     failedUnits_.clear();
     progress_ = UpdateProgress(units_.size());
-    downloader_->batchDownloadAsync(units_, kBatchId);
+    downloader_->batchDownloadAsync(std::move(downloaderUnits), kBatchId);
 }
 
 void AssetsManagerEx::onAssetDownloaded(const std::string& key) {
@@ -75,17 +93,18 @@ void AssetsManagerEx::decompressDownloadedZip() {
     for (const std::string& key : compressedFiles_) places.push_back(remote_->getAssets().at(key).place());
     // An archive takes as long as it makes us, so it is unpacked off the main thread, which hears of the
     // outcome at a later frame.
-    unpacking_ = std::async(std::launch::async, [this, alive = lifetime_.witness(), storage = storage_,
-                                                 keys = std::exchange(compressedFiles_, {}), places] {
-        std::vector<bool> unpacked;
-        for (const std::string& place : places) {
-            unpacked.push_back(decompress(storage, place));
-            storage.removeFile(place);
-        }
-        ::kivra::scheduler().runOnMainThread([this, alive, keys, places, unpacked] {
-            if (!alive.expired()) onUnpacked(keys, places, unpacked);
+    offMainThread(
+        [storage = storage_, places] {
+            std::vector<bool> unpacked;
+            for (const std::string& place : places) {
+                unpacked.push_back(decompress(storage, place));
+                storage.removeFile(place);
+            }
+            return unpacked;
+        },
+        [this, keys = std::exchange(compressedFiles_, {}), places](const std::vector<bool>& unpacked) {
+            onUnpacked(keys, places, unpacked);
         });
-    });
 }
 
 void AssetsManagerEx::onUnpacked(const std::vector<std::string>& keys, const std::vector<std::string>& places,
@@ -103,21 +122,45 @@ void AssetsManagerEx::onUnpacked(const std::vector<std::string>& keys, const std
 }
 
 void AssetsManagerEx::concludeUpdate() {
-    const bool complete = failedUnits_.empty() && remote_->genResumeAssetsList().empty();
-    complete ? updateSucceed() : updateFailed();
+    failedUnits_.empty() ? updateSucceed() : updateFailed();
 }
 
 void AssetsManagerEx::updateSucceed() {
-    if (!::kivra::files::rename(storage_.tempManifestFile(), storage_.manifestFile())) return updateFailed();
-    journal_.close();
-    local_ = remote_;
+    // Installing waits for the disk, and the list of what is installed is as long as the package. The journal
+    // goes only once the manifest is in place.
+    journal_.stopMarking();
+    offMainThread(
+        [storage = storage_, remote = remote_] {
+            // Files that were not asked for may still be missing.
+            Installed installed{.installed =
+                                    remote->isComplete() && ::kivra::files::rename(storage.tempManifestFile(),
+                                                                                   storage.manifestFile())};
+            if (!installed.installed) return installed;
+            UpdateJournal::finish(storage);
+            for (const auto& [key, asset] : remote->getAssets()) installed.keys.push_back(key);
+            return installed;
+        },
+        [this](Installed installed) { onInstalled(std::move(installed)); });
+}
+
+void AssetsManagerEx::onInstalled(Installed installed) {
+    if (!installed.installed) return updateFailed();
+    installedKeys_ = std::move(installed.keys);
+    std::thread([replaced = std::exchange(local_, remote_)] {}).detach();
     prepareLocalManifest();
     state_ = State::UpToDate;
     dispatchUpdateEvent(EventCode::UpdateFinished);
 }
 
 void AssetsManagerEx::updateFailed() {
-    remote_->saveToFile(storage_.tempManifestFile());
+    // Writing out the remote manifest takes as long as it is large. It stays the writer's, and the update
+    // stays running, until the file is on disk.
+    state_ = State::Updating;
+    offMainThread([remote = remote_, path = storage_.tempManifestFile()] { return remote->saveToFile(path); },
+                  [this](bool) { onFailureSaved(); });
+}
+
+void AssetsManagerEx::onFailureSaved() {
     state_ = State::FailToUpdate;
     dispatchUpdateEvent(EventCode::UpdateFailed);
 }

@@ -183,6 +183,11 @@ DownloadUnits Manifest::genResumeAssetsList() const {
     return units;
 }
 
+bool Manifest::isComplete() const {
+    return std::ranges::all_of(
+        getAssets(), [](const auto& asset) { return asset.second.downloadState == DownloadState::Done; });
+}
+
 void Manifest::setAssetDownloadState(const std::string& key, DownloadState state) {
     const auto found = content_.assets.find(key);
     if (found != content_.assets.end()) found->second.downloadState = state;

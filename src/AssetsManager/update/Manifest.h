@@ -72,6 +72,8 @@ public:
     /// A unit for every asset that is not done, stored beside the manifest. An asset without a place gets no
     /// storage path, which the downloader refuses.
     DownloadUnits genResumeAssetsList() const;
+    /// Whether every asset is done.
+    bool isComplete() const;
     void setAssetDownloadState(const std::string& key, DownloadState state);
     /// Replaces the file with the document that was parsed, and the present download states.
     bool saveToFile(const std::string& path);

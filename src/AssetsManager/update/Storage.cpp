@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "AssetsManager/download/PartialFile.h"
@@ -97,6 +99,16 @@ void Storage::keepPartialFilesOf(const std::set<std::string>& paths) const {
 void Storage::removeEverything() const {
     files::remove(folder_);
     files::createFolder(folder_);
+}
+
+std::mutex& Storage::workLock() const {
+    // Never destroyed, since a thread may still hold its lock while the process exits.
+    static auto* const guard = new std::mutex;
+    static auto* const locks = new std::map<std::string, std::unique_ptr<std::mutex>>;
+    const std::scoped_lock lock(*guard);
+    auto& found = (*locks)[folder_];
+    if (!found) found = std::make_unique<std::mutex>();
+    return *found;
 }
 
 }  // namespace assets_manager::kivra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,6 +45,10 @@ public:
     /// Removes every partial file but those of these confined paths.
     void keepPartialFilesOf(const std::set<std::string>& paths) const;
     void removeEverything() const;
+
+    /// Held by every thread that works in the folder, for the whole of its work. A manager's threads outlive
+    /// it, so the next manager of the same folder would otherwise plan or unpack while they still write.
+    std::mutex& workLock() const;
 
 private:
     std::string folder_;

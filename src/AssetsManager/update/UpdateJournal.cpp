@@ -44,6 +44,13 @@ bool UpdateJournal::isOpen() const {
 
 bool UpdateJournal::begin(const Manifest& local, const std::string& packagedVersion, Manifest& remote,
                           bool mayResume) {
+    if (!prepare(local, packagedVersion, remote, mayResume)) return false;
+    open(resuming_);
+    return true;
+}
+
+bool UpdateJournal::prepare(const Manifest& local, const std::string& packagedVersion, Manifest& remote,
+                            bool mayResume) {
     const bool unfinished = isOpen();
     const Record known = unfinished ? load(packagedVersion) : Record{.entries = entriesOf(local)};
     resuming_ = unfinished && mayResume && known.targetVersion == remote.getFullVersion();
@@ -52,18 +59,24 @@ bool UpdateJournal::begin(const Manifest& local, const std::string& packagedVers
     // Once the new record is saved, a partial file that it does not continue would pass for this version's.
     storage_.keepPartialFilesOf(planned.resumed);
     const Record record{packagedVersion, remote.getFullVersion(), planned.entries};
-    if (!saveAndRemoveLeftovers(record, known.entries)) return false;
+    return saveAndRemoveLeftovers(record, known.entries);
+}
+
+void UpdateJournal::open(bool resuming) {
+    resuming_ = resuming;
     appender_ = std::ofstream(storage_.markerFile(), std::ios::app);
-    return true;
 }
 
 void UpdateJournal::markDone(const Manifest::Asset& asset) {
     appender_ << fileLine(asset.place(), asset.md5, true) << std::flush;
 }
 
-void UpdateJournal::close() {
+void UpdateJournal::stopMarking() {
     appender_.close();
-    files::remove(storage_.markerFile());
+}
+
+void UpdateJournal::finish(const Storage& storage) {
+    files::remove(storage.markerFile());
 }
 
 UpdateJournal::Entries UpdateJournal::entriesOf(const Manifest& installed) {

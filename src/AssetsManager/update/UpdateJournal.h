@@ -30,11 +30,18 @@ public:
     /// Whether an update has begun and not succeeded, in this process or an earlier one.
     bool isOpen() const;
 
-    /// Starts the way from what is there now to `remote`: removes the files that it no longer has, and gives
-    /// each of its assets the download state to start from. False when the journal cannot be written.
+    /// `prepare`, then `open`.
     bool begin(const Manifest& local, const std::string& packagedVersion, Manifest& remote, bool mayResume);
+    /// Starts the way from what is there now to `remote`: removes the files that it no longer has, gives each
+    /// of its assets the download state to start from, and saves the record. False when the journal cannot be
+    /// written. It touches only the storage folder and the two manifests, so it may run on any thread.
+    bool prepare(const Manifest& local, const std::string& packagedVersion, Manifest& remote, bool mayResume);
+    /// Takes the marks of the files as they arrive, once this or another journal of the folder is prepared.
+    void open(bool resuming);
     void markDone(const Manifest::Asset& asset);
-    void close();
+    void stopMarking();
+    /// Removes the record of the folder, once the new manifest is installed. It may run on any thread.
+    static void finish(const Storage& storage);
 
     /// Whether `begin` found an unfinished update to the same version.
     bool isResuming() const { return resuming_; }
