@@ -47,6 +47,7 @@ std::string basename(std::string_view path) {
 
 Storage::Storage(const std::string& folder)
     : folder_(folder.starts_with('/') ? folder : files::writableFolder() + folder) {
+    if (!folder_.ends_with('/')) folder_ += '/';
     files::createFolder(folder_);
 }
 
