@@ -37,12 +37,16 @@ void AssetsManagerHandler::assetsProcess() {
     if (!knownType || storagePath_.empty()) return report(statusOf(EventCode::InvalidRequest));
 
     manager_ = kivra::AssetsManagerEx::create(packagedManifest(), storagePath_);
-    if (!manager_->getLocalManifest().isLoaded()) return report(statusOf(EventCode::InvalidRequest));
-
     manager_->setOptions({.remoteManifestUrl = request_.remoteManifestUrl,
                           .skipVersionCheck = request_.skipVersionCheck,
                           .skipDigestCheck = request_.skipDigestCheck});
     setPaused(paused_);
+    // The manager goes with the handler, and its callback with the manager.
+    manager_->whenReady([this] { onManagerReady(); });
+}
+
+void AssetsManagerHandler::onManagerReady() {
+    if (!manager_->getLocalManifest().isLoaded()) return report(statusOf(EventCode::InvalidRequest));
     listener_ = kivra::EventListenerAssetsManagerEx::create(
         manager_, [this](const auto& event) { onAssetsEvent(event); });
     listener_->listen(kListenerPriority);

@@ -32,6 +32,8 @@ public:
 private:
     std::string packagedManifest() const;
     void setPaused(bool paused);
+    /// Once the manager has read its local manifest: listens to it and asks it, or ends the request.
+    void onManagerReady();
     void onAssetsEvent(const kivra::EventAssetsManagerEx& event);
     void report(AssetsUpdateStatus status);
 

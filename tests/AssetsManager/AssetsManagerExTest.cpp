@@ -19,9 +19,14 @@ TEST_F(AssetsManagerExTest, OneManagerChecksUpdatesAndTriesFailedFilesAgain) {
     const auto await = [&](State state) {
         return stage.waitUntil([&] { return manager->getState() == state; });
     };
+    std::string versionWhenReady;
+    manager->whenReady([&] { versionWhenReady = manager->getLocalManifest().getVersion(); });
 
+    // Asked before the local manifest is in, the check waits for it.
     manager->checkUpdate();
+    EXPECT_FALSE(manager->isReady());
     ASSERT_TRUE(await(State::NeedUpdate));
+    EXPECT_EQ(versionWhenReady, "1");
     manager->update();
     ASSERT_TRUE(await(State::FailToUpdate));
     const Manifest saved(storage() + "project.manifest.temp");

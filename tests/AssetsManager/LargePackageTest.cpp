@@ -21,7 +21,7 @@ constexpr std::size_t kMegabyte = 1 << 20;
 
 class LargePackageTest : public UpdateFixture {
 protected:
-    /// Runs frames until the update ends, and gives the longest of those that `counts`. The frame that hands
+    /// Runs frames until the request ends, and gives the longest of those that `counts`. The frame that hands
     /// the last status to the test's recorder is the recorder's: it copies the status, with every key of the
     /// package.
     std::chrono::steady_clock::duration longestFrameUntilEnd(const std::function<bool()>& counts) {
@@ -31,7 +31,8 @@ protected:
         const bool ended = stage.waitUntil([&] {
             const auto now = Clock::now();
             const bool end =
-                !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed);
+                !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed ||
+                                     codes().back() == AlreadyUpToDate);
             if (counts() && !end) longest = std::max(longest, now - last);
             last = now;
             return end;
@@ -165,6 +166,12 @@ TEST_F(LargePackageTest, AManifestAsLongAsAnAnswerMayBeHoldsNoFrameForLong) {
     EXPECT_EQ(codes().back(), UpdateFinished);
     EXPECT_EQ(files::read(storage() + "f1999"), "1999");
     EXPECT_LT(longest, std::chrono::milliseconds(100));
+
+    // Once it is installed, the next manager reads it when it is made.
+    statuses.clear();
+    app.publish(request());
+    EXPECT_LT(longestFrameUntilEnd([] { return true; }), std::chrono::milliseconds(100));
+    EXPECT_EQ(codes(), std::vector{AlreadyUpToDate});
 }
 
 }  // namespace

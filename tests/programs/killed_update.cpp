@@ -51,7 +51,7 @@ int main(int, char** arguments) {
     stepsLeft = std::atoi(arguments[3]);
 
     const auto manager = AssetsManagerEx::create(arguments[1], arguments[2]);
-    manager->update();
+    manager->whenReady([&] { manager->update(); });
     while (manager->getState() < AssetsManagerEx::State::UpToDate) {
         kivra::scheduler().update(0);
         ::usleep(200);

@@ -35,7 +35,6 @@ AssetsManagerEx::AssetsManagerEx(const std::string& packagedManifest, const std:
         },
         storage_.partialFolder());
     downloader_->setConnectionTimeout(kConnectionTimeoutSeconds);
-    if (journal_.isOpen()) destroyDownloadedVersion();
     initManifests(packagedManifest);
 }
 
@@ -51,33 +50,59 @@ std::string AssetsManagerEx::adjustPath(const std::string& path) {
     return path.empty() || path.ends_with('/') ? path : path + '/';
 }
 
-void AssetsManagerEx::destroyDownloadedVersion() {
-    files::remove(storage_.versionFile());
-    files::remove(storage_.manifestFile());
+void AssetsManagerEx::destroyDownloadedVersion(const Storage& storage) {
+    files::remove(storage.versionFile());
+    files::remove(storage.manifestFile());
 }
 
 void AssetsManagerEx::initManifests(const std::string& packagedManifest) {
-    loadLocalManifest(packagedManifest);
-    // The remote manifest that an unfinished update left is fetched again before it is used; one that does
-    // not load is merely in the way.
-    const ::kivra::Ptr<Manifest> temporary = new Manifest(storage_.tempManifestFile());
-    if (!temporary->isLoaded()) files::remove(storage_.tempManifestFile());
+    // Each of the three manifests may be as long as an answer, which takes frames to read. They are empty
+    // until the reader is done, and what is asked of the manager meanwhile waits.
+    local_ = std::make_shared<Manifest>();
     remote_ = std::make_shared<Manifest>();
+    offMainThread(
+        [storage = storage_, packagedManifest] {
+            if (UpdateJournal(storage).isOpen()) destroyDownloadedVersion(storage);
+            LocalManifest loaded = loadLocalManifest(storage, packagedManifest);
+            // The remote manifest that an unfinished update left is fetched again before it is used; one
+            // that does not load is merely in the way.
+            if (!Manifest(storage.tempManifestFile()).isLoaded()) files::remove(storage.tempManifestFile());
+            return loaded;
+        },
+        [this](LocalManifest loaded) { onLocalManifestLoaded(std::move(loaded)); });
 }
 
-void AssetsManagerEx::loadLocalManifest(const std::string& packagedManifest) {
-    const auto installed = std::make_shared<Manifest>(storage_.manifestFile());
-    if (!installed->isLoaded()) files::remove(storage_.manifestFile());
+AssetsManagerEx::LocalManifest AssetsManagerEx::loadLocalManifest(const Storage& storage,
+                                                                  const std::string& packagedManifest) {
+    const auto installed = std::make_shared<Manifest>(storage.manifestFile());
+    if (!installed->isLoaded()) files::remove(storage.manifestFile());
 
-    local_ = std::make_shared<Manifest>(packagedManifest);
-    if (!hasLocalManifest()) return;
-    packagedVersion_ = local_->getFullVersion();
-    if (installed->isLoaded() && local_->isNewerThan(*installed)) {
-        storage_.removeEverything();
+    LocalManifest loaded{std::make_shared<Manifest>(packagedManifest)};
+    if (!loaded.manifest->isLoaded()) return loaded;
+    loaded.packagedVersion = loaded.manifest->getFullVersion();
+    if (installed->isLoaded() && loaded.manifest->isNewerThan(*installed)) {
+        storage.removeEverything();
     } else if (installed->isLoaded()) {
-        local_ = installed;
+        loaded.manifest = installed;
     }
-    prepareLocalManifest();
+    return loaded;
+}
+
+void AssetsManagerEx::onLocalManifestLoaded(LocalManifest loaded) {
+    local_ = std::move(loaded.manifest);
+    packagedVersion_ = std::move(loaded.packagedVersion);
+    if (hasLocalManifest()) prepareLocalManifest();
+    ready_ = true;
+    // A caller may let go of the manager from its callback.
+    const ::kivra::Ptr<AssetsManagerEx> outlivesItsCallers = this;
+    for (auto& waiting : std::exchange(waiting_, {})) waiting();
+}
+
+void AssetsManagerEx::whenReady(std::function<void()> ready) {
+    if (!ready_) return waiting_.push_back(std::move(ready));
+    ::kivra::scheduler().runOnMainThread([alive = lifetime_.witness(), ready = std::move(ready)] {
+        if (!alive.expired()) ready();
+    });
 }
 
 void AssetsManagerEx::prepareLocalManifest() {
@@ -90,6 +115,7 @@ bool AssetsManagerEx::hasLocalManifest() {
 }
 
 void AssetsManagerEx::checkUpdate() {
+    if (!ready_) return waiting_.push_back([this] { checkUpdate(); });
     if (!hasLocalManifest()) return;
     switch (state_) {
         case State::Unchecked: return downloadVersion();
@@ -101,6 +127,7 @@ void AssetsManagerEx::checkUpdate() {
 }
 
 void AssetsManagerEx::update() {
+    if (!ready_) return waiting_.push_back([this] { update(); });
     if (!hasLocalManifest()) return;
     updateWanted_ = state_ != State::Updating && state_ != State::UpToDate;
     switch (state_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +51,8 @@ public:
         bool skipDigestCheck = false;
     };
 
-    /// Loads the newer of the packaged and the installed manifest, and installs its search paths.
+    /// Reads the newer of the packaged and the installed manifest off the main thread, and installs its
+    /// search paths once it is in.
     static ::kivra::Ptr<AssetsManagerEx> create(const std::string& packagedManifest,
                                                 const std::string& storagePath);
 
@@ -58,6 +60,13 @@ public:
     ~AssetsManagerEx() override;
 
     void setOptions(Options options) { options_ = std::move(options); }
+
+    /// Runs `ready` on the main thread at a later frame, once the local manifest is read, or failed to load.
+    /// Nothing runs if the manager is gone by then.
+    void whenReady(std::function<void()> ready);
+    /// Whether the local manifest has been read. Until then it is empty, and `checkUpdate` and `update` wait
+    /// for it.
+    bool isReady() const { return ready_; }
 
     /// Ends with NewVersionFound, AlreadyUpToDate or a failure.
     void checkUpdate();
@@ -88,10 +97,18 @@ private:
     void setStoragePath(const std::string& storagePath);
     /// The path of a folder, ending with a slash.
     static std::string adjustPath(const std::string& path);
-    void destroyDownloadedVersion();
-    /// Loads the local manifest, and drops a remote one that an unfinished update left if it does not load.
+    static void destroyDownloadedVersion(const Storage& storage);
+    /// Reads the local manifest off the main thread, and drops a remote one that an unfinished update left if
+    /// it does not load.
     void initManifests(const std::string& packagedManifest);
-    void loadLocalManifest(const std::string& packagedManifest);
+    struct LocalManifest {
+        std::shared_ptr<Manifest> manifest;
+        std::string packagedVersion;
+    };
+    /// The newer of the packaged and the installed manifest. The storage folder is emptied when the packaged
+    /// one is newer. It touches only the storage folder, so it may run on any thread.
+    static LocalManifest loadLocalManifest(const Storage& storage, const std::string& packagedManifest);
+    void onLocalManifestLoaded(LocalManifest loaded);
     /// Has the engine find the local manifest's files first.
     void prepareLocalManifest();
     bool hasLocalManifest();
@@ -168,6 +185,9 @@ private:
     std::shared_ptr<Manifest> local_;
     std::shared_ptr<Manifest> remote_;
     bool updateWanted_ = false;
+    bool ready_ = false;
+    /// What was asked of the manager before its local manifest was in, in order.
+    std::vector<std::function<void()>> waiting_;
     std::vector<std::string> installedKeys_;
     DownloadUnits units_;
     DownloadUnits failedUnits_;

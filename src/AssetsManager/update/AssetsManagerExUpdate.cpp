@@ -18,7 +18,8 @@ void AssetsManagerEx::startUpdate() {
 
 void AssetsManagerEx::updateAssets(DownloadUnits units) {
     const bool updateDue = state_ == State::NeedUpdate || state_ == State::FailToUpdate;
-    if (!hasLocalManifest() || !updateDue || !remote_->isLoaded()) return;
+    // Before the local manifest is in, the remote one is not loaded either.
+    if (!ready_ || !hasLocalManifest() || !updateDue || !remote_->isLoaded()) return;
     beginJournal(std::move(units));
 }
 
