@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 
 #include "AssetsManager/update/AssetsManagerEx.h"
 #include "AssetsManager/update/EventAssetsManagerEx.h"
@@ -138,6 +139,8 @@ TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
     EXPECT_LT(std::chrono::steady_clock::now() - destroyed, std::chrono::milliseconds(100));
     const std::size_t heardBefore = heard.size();
     ASSERT_TRUE(stage.waitUntil([&] { return !files::exists(storage() + "pack.zip"); }));
+    // The unpacking holds its folder until it has ended, and so past the archive's removal.
+    { const std::scoped_lock unpacked(kivra::Storage(storage()).workLock()); }
     stage.runFrames(3);
     EXPECT_EQ(heard.size(), heardBefore);
     EXPECT_FALSE(files::exists(partialFileOf("large")));
