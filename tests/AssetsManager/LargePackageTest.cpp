@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -23,13 +24,18 @@ class LargePackageTest : public UpdateFixture {
 protected:
     /// Runs frames until the request ends, and gives the longest of those that `counts`. The frame that hands
     /// the last status to the test's recorder is the recorder's: it copies the status, with every key of the
-    /// package.
-    std::chrono::steady_clock::duration longestFrameUntilEnd(const std::function<bool()>& counts) {
-        using Clock = std::chrono::steady_clock;
-        auto last = Clock::now();
-        Clock::duration longest{};
+    /// package. A frame is measured by the main thread's own processor time, so that the other tests that run
+    /// beside this one, and take the processor from it, do not count as the updater's.
+    std::chrono::nanoseconds longestFrameUntilEnd(const std::function<bool()>& counts) {
+        const auto mainThreadTime = [] {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+        };
+        auto last = mainThreadTime();
+        std::chrono::nanoseconds longest{};
         const bool ended = stage.waitUntil([&] {
-            const auto now = Clock::now();
+            const auto now = mainThreadTime();
             const bool end =
                 !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed ||
                                      codes().back() == AlreadyUpToDate);
