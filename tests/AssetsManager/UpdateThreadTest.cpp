@@ -131,7 +131,9 @@ TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
         manager, [&](const kivra::EventAssetsManagerEx& event) { heard.push_back(event.code); });
     listener->listen(1);
     manager->update();
-    ASSERT_TRUE(stage.waitUntil([&] { return std::ranges::count(heard, AssetUpdated) == 1; }));
+    // The archive's arrival is heard a frame or more before the batch ends and its unpacking begins.
+    ASSERT_TRUE(stage.waitUntil([&] { return files::exists(partialFileOf("large")); }));
+    EXPECT_EQ(std::ranges::count(heard, AssetUpdated), 1);
 
     // The unpacking goes on alone, and the main thread does not wait for it.
     const auto destroyed = std::chrono::steady_clock::now();
