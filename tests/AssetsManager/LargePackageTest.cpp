@@ -19,6 +19,11 @@ using testing::IsEmpty;
 namespace files = ::kivra::files;
 
 constexpr std::size_t kMegabyte = 1 << 20;
+/// A frame held longer than this, in the main thread's own processor time, fails a test. What these tests
+/// guard against, a package or a manifest read on the main thread, holds a frame for seconds. The updater's
+/// own work in a frame is up to some 30 ms under the address sanitizer, and has reached 100 ms with more than
+/// twice as many tests beside it as the machine has processors.
+constexpr auto kLongFrame = std::chrono::milliseconds(200);
 
 class LargePackageTest : public UpdateFixture {
 protected:
@@ -149,7 +154,7 @@ TEST_F(LargePackageTest, UnpackingALargeArchiveHoldsNoFrameForLong) {
     });
     EXPECT_EQ(codes().back(), UpdateFinished);
     EXPECT_EQ(files::read(storage() + "large").size(), large.size());
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_LT(longest, kLongFrame);
 }
 
 TEST_F(LargePackageTest, AManifestAsLongAsAnAnswerMayBeHoldsNoFrameForLong) {
@@ -171,12 +176,12 @@ TEST_F(LargePackageTest, AManifestAsLongAsAnAnswerMayBeHoldsNoFrameForLong) {
     const auto longest = longestFrameUntilEnd([] { return true; });
     EXPECT_EQ(codes().back(), UpdateFinished);
     EXPECT_EQ(files::read(storage() + "f1999"), "1999");
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_LT(longest, kLongFrame);
 
     // Once it is installed, the next manager reads it when it is made.
     statuses.clear();
     app.publish(request());
-    EXPECT_LT(longestFrameUntilEnd([] { return true; }), std::chrono::milliseconds(100));
+    EXPECT_LT(longestFrameUntilEnd([] { return true; }), kLongFrame);
     EXPECT_EQ(codes(), std::vector{AlreadyUpToDate});
 }
 
