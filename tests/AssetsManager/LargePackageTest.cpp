@@ -24,6 +24,9 @@ constexpr std::size_t kMegabyte = 1 << 20;
 /// own work in a frame is up to some 30 ms under the address sanitizer, and has reached 100 ms with more than
 /// twice as many tests beside it as the machine has processors.
 constexpr auto kLongFrame = std::chrono::milliseconds(200);
+/// A manifest just short of the cap takes seconds to parse under the address sanitizer; with the machine
+/// crowded, one request here has taken past a minute.
+constexpr auto kPatience = std::chrono::minutes(2);
 
 class LargePackageTest : public UpdateFixture {
 protected:
@@ -39,15 +42,17 @@ protected:
         };
         auto last = mainThreadTime();
         std::chrono::nanoseconds longest{};
-        const bool ended = stage.waitUntil([&] {
-            const auto now = mainThreadTime();
-            const bool end =
-                !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed ||
-                                     codes().back() == AlreadyUpToDate);
-            if (counts() && !end) longest = std::max(longest, now - last);
-            last = now;
-            return end;
-        });
+        const bool ended = stage.waitUntil(
+            [&] {
+                const auto now = mainThreadTime();
+                const bool end =
+                    !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed ||
+                                         codes().back() == AlreadyUpToDate);
+                if (counts() && !end) longest = std::max(longest, now - last);
+                last = now;
+                return end;
+            },
+            kPatience);
         EXPECT_TRUE(ended);
         return longest;
     }

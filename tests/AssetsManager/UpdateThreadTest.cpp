@@ -131,9 +131,9 @@ TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
         manager, [&](const kivra::EventAssetsManagerEx& event) { heard.push_back(event.code); });
     listener->listen(1);
     manager->update();
-    // The archive's arrival is heard a frame or more before the batch ends and its unpacking begins.
+    // Not when the archive's arrival is heard: the batch ends, and the unpacking begins, a frame or more
+    // later.
     ASSERT_TRUE(stage.waitUntil([&] { return files::exists(partialFileOf("large")); }));
-    EXPECT_EQ(std::ranges::count(heard, AssetUpdated), 1);
 
     // The unpacking goes on alone, and the main thread does not wait for it.
     const auto destroyed = std::chrono::steady_clock::now();

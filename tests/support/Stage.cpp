@@ -77,9 +77,9 @@ bool Stage::runUntil(const std::function<bool()>& done, float seconds) {
     return true;
 }
 
-bool Stage::waitUntil(const std::function<bool()>& done) {
+bool Stage::waitUntil(const std::function<bool()>& done, std::chrono::steady_clock::duration patience) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 1min;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(1ms);

@@ -1,6 +1,7 @@
 // The engine, running offscreen inside the test's own process.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -38,9 +39,10 @@ public:
     void runSeconds(float seconds);
     /// Runs until `done`, and returns false when `seconds` of game time did not suffice.
     bool runUntil(const std::function<bool()>& done, float seconds = 30);
-    /// For what another thread brings: runs frames in which no game time passes, until `done` or for a
-    /// minute of the wall clock.
-    bool waitUntil(const std::function<bool()>& done);
+    /// For what another thread brings: runs frames in which no game time passes, until `done` or for
+    /// `patience` of the wall clock.
+    bool waitUntil(const std::function<bool()>& done,
+                   std::chrono::steady_clock::duration patience = std::chrono::minutes(1));
 
     // Input, in screen points. Each is followed by one frame.
 
