@@ -19,11 +19,8 @@ using testing::IsEmpty;
 namespace files = ::kivra::files;
 
 constexpr std::size_t kMegabyte = 1 << 20;
-/// A frame held longer than this, in the main thread's own processor time, fails a test. What these tests
-/// guard against, a package or a manifest read on the main thread, holds a frame for seconds. The updater's
-/// own work in a frame is up to some 30 ms under the address sanitizer, and has reached 100 ms with more than
-/// twice as many tests beside it as the machine has processors.
-constexpr auto kLongFrame = std::chrono::milliseconds(200);
+/// The longest that the updater may hold a frame of the main thread.
+constexpr auto kLongFrame = std::chrono::milliseconds(100);
 /// A manifest just short of the cap takes seconds to parse under the address sanitizer; with the machine
 /// crowded, one request here has taken past a minute.
 constexpr auto kPatience = std::chrono::minutes(2);
@@ -33,23 +30,23 @@ protected:
     /// Runs frames until the request ends, and gives the longest of those that `counts`. The frame that hands
     /// the last status to the test's recorder is the recorder's: it copies the status, with every key of the
     /// package. A frame is measured by the main thread's own processor time, so that the other tests that run
-    /// beside this one, and take the processor from it, do not count as the updater's.
+    /// beside this one, and take the processor from it, do not count as the updater's; and the test's own
+    /// look at the statuses between two frames does not count either.
     std::chrono::nanoseconds longestFrameUntilEnd(const std::function<bool()>& counts) {
         const auto mainThreadTime = [] {
             timespec time{};
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
             return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
         };
-        auto last = mainThreadTime();
+        auto frameStart = mainThreadTime();
         std::chrono::nanoseconds longest{};
         const bool ended = stage.waitUntil(
             [&] {
-                const auto now = mainThreadTime();
-                const bool end =
-                    !codes().empty() && (codes().back() == UpdateFinished || codes().back() == UpdateFailed ||
-                                         codes().back() == AlreadyUpToDate);
-                if (counts() && !end) longest = std::max(longest, now - last);
-                last = now;
+                const auto frame = mainThreadTime() - frameStart;
+                const EventCode last = statuses.empty() ? NoLocalManifest : statuses.back().code;
+                const bool end = last == UpdateFinished || last == UpdateFailed || last == AlreadyUpToDate;
+                if (!end && counts()) longest = std::max(longest, frame);
+                frameStart = mainThreadTime();
                 return end;
             },
             kPatience);
