@@ -4,21 +4,32 @@
 
 #include <charconv>
 
-#include "common/text/Utils.h"
-
 namespace common {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 constexpr std::size_t kEscapeDigits = 2;
 
+/// The URL up to its fragment: a fragment is never sent, so an argument in it would reach no server.
+std::string_view withoutFragment(std::string_view url) {
+    return url.substr(0, url.find('#'));
+}
+
 /// Where "name=" begins as an argument of the query.
 std::size_t findArgument(std::string_view url, std::string_view name) {
     const std::string start = std::string(name) + '=';
-    for (auto separator = url.find('?'); separator != kNowhere; separator = url.find('&', separator + 1)) {
-        if (url.substr(separator + 1).starts_with(start)) return separator + 1;
+    const std::string_view query = withoutFragment(url);
+    for (auto separator = query.find('?'); separator != kNowhere;
+         separator = query.find('&', separator + 1)) {
+        if (query.substr(separator + 1).starts_with(start)) return separator + 1;
     }
     return kNowhere;
+}
+
+/// Removes one `separator` that ends the query.
+void removeTrailing(std::string& url, char separator) {
+    const std::size_t end = withoutFragment(url).size();
+    if (end > 0 && url[end - 1] == separator) url.erase(end - 1, 1);
 }
 
 }  // namespace
@@ -59,21 +70,25 @@ std::string UrlArguments::decodeArgValue(std::string_view text) {
 std::string UrlArguments::getArgument(std::string_view url, std::string_view name) {
     const auto start = findArgument(url, name);
     if (start == kNowhere) return {};
-    const std::string_view rest = url.substr(start + name.size() + 1);
+    const std::string_view rest = withoutFragment(url).substr(start + name.size() + 1);
     return decodeArgValue(rest.substr(0, rest.find('&')));
 }
 
 std::string UrlArguments::addArgument(std::string_view url, std::string_view name, std::string_view value) {
-    return fmt::format("{}{}{}={}", url, url.find('?') == kNowhere ? '?' : '&', name, encodeArgValue(value));
+    const std::string_view query = withoutFragment(url);
+    const char separator = query.find('?') == kNowhere ? '?' : '&';
+    return fmt::format("{}{}{}={}{}", query, separator, name, encodeArgValue(value),
+                       url.substr(query.size()));
 }
 
 bool UrlArguments::removeArgument(std::string& url, std::string_view name) {
     const auto start = findArgument(url, name);
     if (start == kNowhere) return false;
+    const auto end = withoutFragment(url).size();
     const auto separator = url.find('&', start);
-    url.erase(start, separator == kNowhere ? kNowhere : separator + 1 - start);
-    Utils::removeTrailing(url, '?');
-    Utils::removeTrailing(url, '&');
+    url.erase(start, separator < end ? separator + 1 - start : end - start);
+    removeTrailing(url, '?');
+    removeTrailing(url, '&');
     return true;
 }
 

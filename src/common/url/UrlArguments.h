@@ -6,7 +6,9 @@
 
 namespace common {
 
-/// Percent-encoding, and the single arguments of a URL's query. Names are matched whole.
+/// Percent-encoding, and the single arguments of a URL's query. Names are matched whole. The query ends at
+/// the first "#": what follows is the fragment, which the browser keeps to itself and carries across a
+/// redirect, so no argument is read from it or written into it, and it stays at the end as it was.
 class UrlArguments {
 public:
     /// The unreserved characters of RFC 3986.
@@ -19,7 +21,7 @@ public:
 
     /// The decoded value of the first argument of that name; empty when there is none.
     static std::string getArgument(std::string_view url, std::string_view name);
-    /// The URL with the argument appended, its value encoded.
+    /// The URL with the argument added as the last of its query, its value encoded.
     static std::string addArgument(std::string_view url, std::string_view name, std::string_view value);
     /// Removes the first argument of that name; false when there is none.
     static bool removeArgument(std::string& url, std::string_view name);

@@ -13,11 +13,16 @@ std::string_view after(std::string_view text, char separator) {
     return at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
 }
 
+/// Between the first "?" and the fragment.
+std::string_view queryOf(std::string_view url) {
+    return after(url.substr(0, url.find('#')), '?');
+}
+
 }  // namespace
 
 bool UrlParser::parse(std::string_view url) {
     arguments_ = {};
-    for (const std::string& pair : Utils::split(after(url, '?'), '&')) addPair(pair);
+    for (const std::string& pair : Utils::split(queryOf(url), '&')) addPair(pair);
     return !url.empty();
 }
 
@@ -45,7 +50,7 @@ void UrlParser::addPair(std::string_view pair) {
 }
 
 UrlResponseParser::UrlResponseParser(std::string_view url) : UrlParser(url) {
-    const std::string_view query = after(url, '?');
+    const std::string_view query = queryOf(url);
     for (auto at = query.find('%'); at != std::string_view::npos; at = query.find('%', at + 1)) {
         verify(leadingHexByte(query.substr(at + 1)));
     }

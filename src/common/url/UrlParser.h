@@ -16,14 +16,15 @@ public:
 
     explicit UrlParser(std::string_view url) { parse(url); }
 
-    /// Values are decoded, names are not, and a repeated name keeps its last value. False for an empty URL.
+    /// Reads the query, up to a fragment. Values are decoded, names are not, and a repeated name keeps its
+    /// last value. False for an empty URL.
     bool parse(std::string_view url);
 
     using UrlArguments::getArgument;
     /// Empty when the URL has no such argument.
     const std::string& getArgument(std::string_view name) const { return arguments_.getValue(name); }
 
-    /// The URL with the argument replaced, or added, as its last.
+    /// The URL with the argument replaced, or added, as the last of its query; a fragment stays behind it.
     static std::string setArgument(std::string url, std::string_view name, std::string_view value);
     static bool isAbsoluteURL(std::string_view url);
     /// The URL with another host name; empty when it has none.

@@ -38,6 +38,37 @@ TEST(UrlArguments, NamesAreMatchedWholeForReadingAndRemoving) {
     EXPECT_EQ(UrlParser::setArgument("x", "k", "v"), "x?k=v");
 }
 
+// A fragment never reaches the server, and a redirect carries it on to wherever it leads.
+TEST(UrlParser, SetsArgumentsInTheQueryAndNeverInTheFragment) {
+    const struct {
+        std::string url, set;
+    } cases[] = {
+        {"x#", "x?k=v#"},
+        {"x#y", "x?k=v#y"},
+        {"x#?a=b", "x?k=v#?a=b"},
+        {"x#k=old", "x?k=v#k=old"},
+        {"x?a=1#", "x?a=1&k=v#"},
+        {"x?k=old#y", "x?k=v#y"},
+        {"x?k=old&a=1#y&k=z", "x?a=1&k=v#y&k=z"},
+        {"x?a=1&k=old#", "x?a=1&k=v#"},
+        {"x?a=%23&k=old", "x?a=%23&k=v"},
+        {"x?go=https://other/grab#x", "x?go=https://other/grab&k=v#x"},
+        {"x?go=https%3A%2F%2Fother%2Fgrab%23x", "x?go=https%3A%2F%2Fother%2Fgrab%23x&k=v"},
+        {"x?go=y?next=z#w", "x?go=y?next=z&k=v#w"},
+    };
+    for (const auto& [url, set] : cases) {
+        EXPECT_EQ(UrlParser::setArgument(url, "k", "v"), set) << url;
+        EXPECT_EQ(UrlParser::getArgument(set, "k"), "v") << set;
+        EXPECT_EQ(UrlParser(set).getArgument("k"), "v") << set;
+    }
+    // The fragment's own look-alikes are no arguments.
+    std::string url = "x?a=1#k=2";
+    EXPECT_EQ(UrlParser::getArgument(url, "k"), "");
+    EXPECT_FALSE(UrlParser::removeArgument(url, "k"));
+    EXPECT_EQ(UrlParser("x?a=1#&k=2").getArgument("k"), "");
+    EXPECT_EQ(UrlParser::getArgument("x?k=1#2", "k"), "1");
+}
+
 TEST(UrlParser, TakesAUrlApart) {
     const UrlResponseParser parsed("x?a=1&=2&flag&a=%41=b");
     EXPECT_EQ(parsed.getValues(), (StringMap{{"a", "Ab"}, {"flag", ""}}));
