@@ -27,9 +27,21 @@ std::string urlOf(WebKitNavigationAction* action) {
     return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 }
 
+WebKitNavigationAction* actionOf(WebKitPolicyDecision* navigation) {
+    return webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(navigation));
+}
+
 std::string urlOf(WebKitPolicyDecision* navigation) {
-    return urlOf(webkit_navigation_policy_decision_get_navigation_action(
-        WEBKIT_NAVIGATION_POLICY_DECISION(navigation)));
+    return urlOf(actionOf(navigation));
+}
+
+/// WebKit sets it on the request of a page's navigation, and not on the engine's own or on a redirect.
+std::string referrerOf(WebKitNavigationAction* action) {
+    SoupMessageHeaders* headers =
+        webkit_uri_request_get_http_headers(webkit_navigation_action_get_request(action));
+    const char* referrer = headers ? soup_message_headers_get_one(headers, "Referer") : nullptr;
+    return referrer ? referrer : "";
 }
 
 void decide(WebKitPolicyDecision* decision, bool goOn) {
@@ -55,7 +67,12 @@ void Gate::ask(WebKitPolicyDecision* navigation) {
     if (hasScheme(url, {"file"}) && !permittedFiles_.contains(url)) return decide(navigation, false);
     unansweredBytes_ += url.size();
     questions_.emplace(++lastQuestion_, WEBKIT_POLICY_DECISION(g_object_ref(navigation)));
-    link_.send({.kind = Kind::MayNavigate, .number = lastQuestion_, .text = url});
+    WebKitNavigationAction* action = actionOf(navigation);
+    link_.send({.kind = Kind::MayNavigate,
+                .number = lastQuestion_,
+                .x = static_cast<int>(url.size()),
+                .y = webkit_navigation_action_is_redirect(action),
+                .text = url + referrerOf(action)});
 }
 
 void Gate::answer(int question, bool allowed) {

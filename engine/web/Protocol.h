@@ -48,8 +48,11 @@ enum class Kind {
     PictureTaken,  ///< The page may draw the next.
 
     // From the browser
-    MayNavigate,  ///< The question `number`, about the URL `text`.
-    Started,      ///< This and the next three name the URL `text`, and the last load `number` asked for.
+    /// The question `number`, about the URL in the first `x` bytes of `text`. The rest is the Referer of the
+    /// navigation, which names the page that asked for it, when the browser knows one; `y` is 1 when the
+    /// navigation is a redirect, and goes on with one that was asked about before.
+    MayNavigate,
+    Started,  ///< This and the next three name the URL `text`, and the last load `number` asked for.
     Cancelled,
     Failed,
     Finished,

@@ -158,7 +158,10 @@ void WebView::onMessage(const Message& message) {
 
 void WebView::answer(const Message& question) {
     const auto shouldStart = callbacks_.shouldStart;
-    send({.kind = Kind::Answer, .number = question.number, .x = !shouldStart || shouldStart(question.text)});
+    const auto urlSize = static_cast<std::size_t>(std::clamp<int>(question.x, 0, question.text.size()));
+    const Navigation navigation{question.text.substr(0, urlSize), question.text.substr(urlSize),
+                                question.y != 0};
+    send({.kind = Kind::Answer, .number = question.number, .x = !shouldStart || shouldStart(navigation)});
 }
 
 /// What was under way when a newer load was asked for must not pass for that load's outcome.

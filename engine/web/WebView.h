@@ -18,10 +18,20 @@ class WebView : public Widget {
 public:
     using UrlCallback = std::function<void(const std::string& url)>;
 
+    /// Where a frame of the page is about to go.
+    struct Navigation {
+        std::string url;
+        /// The address of the page that asked for it, as the browser would send it on; empty when the engine
+        /// asked, when it is a redirect, or when the page keeps it back.
+        std::string referrer;
+        /// Whether a server sent on the navigation that was asked about before.
+        bool redirect = false;
+    };
+
     /// Each is optional, is called during a frame, and may do anything with the view.
     struct Callbacks {
         /// Asked before every navigation and redirect of every frame.
-        std::function<bool(const std::string& url)> shouldStart;
+        std::function<bool(const Navigation& navigation)> shouldStart;
         /// A new main document is on its way.
         UrlCallback didStart;
         /// It is not coming after all, and the one before it stays.

@@ -60,6 +60,11 @@ std::string Call::argument(const std::string& name) const {
     return {};
 }
 
+std::string Call::query() const {
+    const auto start = http.target.find('?');
+    return start == std::string::npos ? "" : http.target.substr(start);
+}
+
 std::string Call::header(const std::string& name) const {
     return http.get_header_value(name);
 }

@@ -23,6 +23,8 @@ struct Call {
     /// The decoded argument of the URL's query; empty when it is absent.
     std::string argument(const std::string& name) const;
     std::string header(const std::string& name) const;
+    /// As it was sent, with its "?"; empty when there is none.
+    std::string query() const;
 
     const httplib::Request& http;
     JsonView body;

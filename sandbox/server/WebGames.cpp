@@ -92,21 +92,26 @@ struct SitePages {
         std::string location;
         /// The argument that names where to go; a site that has such a page is an open redirect.
         std::string redirectArgument;
+        /// Where to go with the query that the page was asked with, as a rewrite rule sends a browser on.
+        std::string queryTarget;
     };
 
     std::optional<SitePage> find(const Call& call) const {
         const auto page = pages.find(call.path().substr(kSitePaths.size()));
         if (page == pages.end()) return std::nullopt;
         const Page& found = page->second;
-        const bool follows = !found.redirectArgument.empty();
-        return SitePage{found.html, follows ? call.argument(found.redirectArgument) : found.location};
+        if (!found.redirectArgument.empty())
+            return SitePage{found.html, call.argument(found.redirectArgument)};
+        if (!found.queryTarget.empty()) return SitePage{found.html, found.queryTarget + call.query()};
+        return SitePage{found.html, found.location};
     }
 
     bool put(const JsonView& order) {
         const auto path = order["Path"].string();
         if (!path || path->empty()) return false;
         pages[*path] = {order["Html"].string().value_or(""), order["Location"].string().value_or(""),
-                        order["RedirectsTo"].string().value_or("")};
+                        order["RedirectsTo"].string().value_or(""),
+                        order["PassesQueryTo"].string().value_or("")};
         return true;
     }
 

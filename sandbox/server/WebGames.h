@@ -9,8 +9,9 @@ namespace table_server {
 /// and no game.
 ///
 /// A test puts pages of the operator's own at `/site/<path>` with the control "page":
-/// {"Path", "Html"}, {"Path", "Location"} for a redirect, or {"Path", "RedirectsTo"} for a redirect to
-/// wherever the query's argument of that name says.
+/// {"Path", "Html"}, {"Path", "Location"} for a redirect, {"Path", "RedirectsTo"} for a redirect to
+/// wherever the query's argument of that name says, or {"Path", "PassesQueryTo"} for a redirect to that URL
+/// with the query that the page was asked with.
 void addWebGames(Casino& casino);
 
 }  // namespace table_server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "contract/FrameworkMessages.h"
 #include "contract/ICore.h"
 #include "contract/WebViewMessages.h"
+#include "engine/web/WebView.h"
+#include "web_view/Origin.h"
 
 namespace web_view {
 
@@ -40,8 +43,8 @@ public:
     // What the view tells
 
     void onViewInitialized();
-    /// Whether any frame of the page may go to the URL.
-    bool onShouldStartLoading(const std::string& url);
+    /// Whether a frame of the page may go where it asks.
+    bool onShouldStartLoading(const kivra::ui::WebView::Navigation& navigation);
     void onStartLoading() { leavingPage_ = true; }
     /// Both return whether the page is to be shown.
     bool onCancelLoading();
@@ -69,6 +72,7 @@ private:
         std::string finishInterceptor;
     };
     using Groups = std::vector<std::string>;
+    using Asker = OriginRule::Asker;
 
     void init();
     void listen();
@@ -96,12 +100,13 @@ private:
     void onLoadUrlFailed(const std::string& url) { core_.publish<LoadUrlResponse>(url, false, gameMode_); }
 
     bool isInterceptedUrlAllowed(const std::string& name) const;
-    void interceptUrl(const std::string& name, const std::string& url, const Groups& groups);
-    void onPortalLogin(const std::string& name, const std::string& url, const Groups& groups);
+    bool mayGo(const std::string& url) const;
+    Asker noteAsker(const kivra::ui::WebView::Navigation& navigation);
+    Asker askerOfPage(const std::string& url) const;
+    void interceptUrl(const std::string& name, const std::string& url, const Groups& groups, Asker asker);
+    void onPortalLogin(const std::string& name, const std::string& url, const Groups& groups, Asker asker);
     void openLink(const std::string& link);
     void notifyInterceptUrl(const std::string& name, const std::string& url);
-    /// Whether a URL that a page has named may be given the player's language and token.
-    bool isTrusted(const std::string& url) const;
 
     core::ICore& core_;
     View* view_ = nullptr;
@@ -112,8 +117,15 @@ private:
     bool leavingPage_ = false;
     /// Whether the load that was asked for last still owes its outcome.
     bool awaitingPage_ = false;
-    /// Of the page that was configured. A return URL gets the player's language and token only at this one.
-    std::string trustedOrigin_;
+    OriginRule origins_;
+    /// Who chose the page that the app loads: the app itself, or whoever asked for the portal login to which
+    /// it is the return URL.
+    Asker pageAsker_ = Asker::App;
+    /// Of the last navigation that was no redirect, which the redirects that follow go on with.
+    Asker lastAsker_ = Asker::App;
+    /// Who asked for the portal logins that are on their way, by URL, for their interception when they
+    /// arrive.
+    std::map<std::string, Asker> portalLoginAskers_;
     bool gameMode_ = false;
     bool backEnabled_ = true;
     common::InterceptorsIgnoreList ignoredInterceptors_;

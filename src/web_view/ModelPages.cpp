@@ -9,6 +9,7 @@
 #include "common/url/UrlParser.h"
 #include "common/url/UrlProcessor.h"
 #include "contract/Assertion.h"
+#include "engine/base/Log.h"
 #include "web_view/Model.h"
 #include "web_view/Origin.h"
 #include "web_view/View.h"
@@ -39,8 +40,7 @@ std::string returnUrlOf(const std::string& url, const std::vector<std::string>& 
     return captured ? UrlParser::getArgument(url, "rurl") : "";
 }
 
-/// A URL that came from a page keeps every placeholder that it holds as text: filled, they would go wherever
-/// the URL leads on. The player's language and token go only into arguments of the library's own.
+/// The values are set as they are: see OriginRule for why a URL that a page named is never filled.
 std::string withSession(std::string url) {
     url = UrlParser::setArgument(url, "lang", urls().getVar("LANG_ISO2"));
     return UrlParser::setArgument(url, "sessionKey", urls().getVar("SSO"));
@@ -54,15 +54,16 @@ void Model::processLoadUrlRequest(const std::string& url, const std::string& nam
     ignoredInterceptors_ = {};
     if (url.empty()) return loadByName(name);
     const std::string target = direct ? url : urls().processUrl(url);
-    // A direct URL is one that must not be given session values, so its page cannot ask for them either.
-    trustedOrigin_ = direct ? "" : originOf(target);
+    origins_.configure(target, direct);
+    pageAsker_ = Asker::App;
     loadUrl(target);
 }
 
 void Model::loadByName(const std::string& name) {
     const std::string target = getUrlByName(name);
     if (target.empty()) return;
-    trustedOrigin_ = originOf(target);
+    origins_.configure(target, false);
+    pageAsker_ = Asker::App;
     if (const auto* ignored = urls().getUrlIgnoreInterceptors(name)) ignoredInterceptors_ = *ignored;
 
     const common::BeforeUrl* before = urls().getBeforeUrl(name);
@@ -99,7 +100,9 @@ void Model::loadUrls(std::deque<UrlLoadData> chain) {
 void Model::loadCurrentUrl() {
     if (!view_ || chain_.empty()) return;
     const std::string url = getCurrentUrl();
-    if (!isWebUrl(url)) return onLoadUrlFailed(url);
+    if (!isWebUrl(url) || !mayGo(url)) return onLoadUrlFailed(url);
+    lastAsker_ = pageAsker_;
+    portalLoginAskers_.clear();
     loadedUrl_.clear();
     awaitingPage_ = true;
     view_->loadURL(url);
@@ -116,15 +119,19 @@ bool Model::isShowing(const std::string& url) const {
     return !leavingPage_ && !loadedUrl_.empty() && UrlProcessor::matchUrls(loadedUrl_, url);
 }
 
-bool Model::onShouldStartLoading(const std::string& url) {
+bool Model::onShouldStartLoading(const kivra::ui::WebView::Navigation& navigation) {
+    const std::string& url = navigation.url;
+    if (!mayGo(url)) return false;
+    const Asker asker = noteAsker(navigation);
     Groups groups;
     const std::string name = urls().matchInterceptedUrl(url, groups);
+    if (name == kPortalLogin) portalLoginAskers_[url] = asker;
     if (!isFinalUrl()) {
         const UrlLoadData* current = getCurrentUrlData();
         return !(common::verify(current) && current->finishInterceptor == name && loadNextUrl());
     }
     if (!isInterceptedUrlAllowed(name)) return true;
-    interceptUrl(name, url, groups);
+    interceptUrl(name, url, groups, asker);
     return urls().getInterceptedAllowLoad(name);
 }
 
@@ -139,7 +146,7 @@ bool Model::onFinishLoading(const std::string& url) {
     leavingPage_ = awaitingPage_ = false;
     Groups groups;
     const std::string name = urls().matchInterceptedUrl(url, groups);
-    if (isAmong(name, kInterceptedAtFinish)) interceptUrl(name, url, groups);
+    if (isAmong(name, kInterceptedAtFinish)) interceptUrl(name, url, groups, askerOfPage(url));
     // That has replaced the page, and the new one is not there yet.
     if (name == kPortalLogin) return false;
 
@@ -166,14 +173,33 @@ bool Model::isInterceptedUrlAllowed(const std::string& name) const {
            !ignoredInterceptors_.isIgnoredInterceptor(name);
 }
 
-void Model::interceptUrl(const std::string& name, const std::string& url, const Groups& groups) {
-    if (name == kPortalLogin) onPortalLogin(name, url, groups);
+bool Model::mayGo(const std::string& url) const {
+    if (origins_.mayGo(url, {urls().getVar("SSO"), urls().getVar("PLAYER_TOKEN")})) return true;
+    kivra::logError("web", "Kept a page from carrying the player's token to {}", originOf(url));
+    return false;
+}
+
+Model::Asker Model::noteAsker(const kivra::ui::WebView::Navigation& navigation) {
+    if (!navigation.redirect) lastAsker_ = origins_.askerOf(navigation.referrer);
+    return lastAsker_;
+}
+
+/// A page that the app loaded is its own, and so are the redirects that brought it there.
+Model::Asker Model::askerOfPage(const std::string& url) const {
+    if (const auto asked = portalLoginAskers_.find(url); asked != portalLoginAskers_.end())
+        return asked->second;
+    return UrlProcessor::matchUrls(url, getCurrentUrl()) ? pageAsker_ : Asker::Stranger;
+}
+
+void Model::interceptUrl(const std::string& name, const std::string& url, const Groups& groups, Asker asker) {
+    if (name == kPortalLogin) onPortalLogin(name, url, groups, asker);
     if (name == kLogOut) goHome();
     if (name == kCasinoWebapiOpenLink) openLink(UrlParser::getArgument(url, "openurl"));
     notifyInterceptUrl(name, url);
 }
 
-void Model::onPortalLogin(const std::string& name, const std::string& url, const Groups& groups) {
+void Model::onPortalLogin(const std::string& name, const std::string& url, const Groups& groups,
+                          Asker asker) {
     hiddenForLogin_ = true;
     view_->setVisible(false);
     purge();
@@ -182,7 +208,9 @@ void Model::onPortalLogin(const std::string& name, const std::string& url, const
     const std::string returnUrl = returnUrlOf(url, groups);
     if (returnUrl.empty()) return;
     if (!getIsLogined()) return core_.publish<ReturnUrlReceived>(name, returnUrl);
-    loadUrl(isTrusted(returnUrl) ? withSession(returnUrl) : returnUrl);
+    // A portal login that this page asks for in turn is asked for by whoever chose it.
+    pageAsker_ = asker;
+    loadUrl(origins_.maySessionGo(returnUrl, asker) ? withSession(returnUrl) : returnUrl);
 }
 
 void Model::openLink(const std::string& link) {
@@ -194,10 +222,6 @@ void Model::openLink(const std::string& link) {
 
 void Model::notifyInterceptUrl(const std::string& name, const std::string& url) {
     core_.publish<UrlCatched>(name, url, urls().getInterceptedPattern(name), gameMode_);
-}
-
-bool Model::isTrusted(const std::string& url) const {
-    return !trustedOrigin_.empty() && originOf(url) == trustedOrigin_;
 }
 
 }  // namespace web_view

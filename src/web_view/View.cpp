@@ -107,7 +107,8 @@ void View::createWebViewWidget() {
     updateVisibility();
 
     const auto on = [this](auto& signal, auto handler) { slots_.push_back(signal.connect(handler)); };
-    on(widget_->shouldStartSignal, [this](const auto& url) { return onWebViewShouldStartLoading(url); });
+    on(widget_->shouldStartSignal,
+       [this](const auto& navigation) { return onWebViewShouldStartLoading(navigation); });
     on(widget_->startedSignal, [this](const auto& url) { onWebViewDidStartLoading(url); });
     on(widget_->cancelledSignal, [this](const auto&) { onWebViewDidCancelLoading(); });
     on(widget_->finishedSignal, [this](const auto& url) { onWebViewDidFinishLoading(url); });
@@ -190,8 +191,8 @@ void View::onKey(kivra::KeyEvent& key) {
     key.stopPropagation();
 }
 
-bool View::onWebViewShouldStartLoading(const std::string& url) {
-    return model_->onShouldStartLoading(url);
+bool View::onWebViewShouldStartLoading(const kivra::ui::WebView::Navigation& navigation) {
+    return model_->onShouldStartLoading(navigation);
 }
 
 void View::onWebViewDidStartLoading(const std::string& url) {

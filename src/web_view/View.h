@@ -59,7 +59,7 @@ private:
     void onViewParamsChanged(const slider_lobby::ViewParams& params);
     void scaleSpinner(kivra::Size view);
 
-    bool onWebViewShouldStartLoading(const std::string& url);
+    bool onWebViewShouldStartLoading(const kivra::ui::WebView::Navigation& navigation);
     void onWebViewDidStartLoading(const std::string& url);
     void onWebViewDidCancelLoading();
     void onWebViewDidFinishLoading(const std::string& url);

@@ -46,32 +46,31 @@ constexpr char kStolen[] = "/steal/%SSO%/%SESSION_KEY%/%USERTOKEN%/%DS_JOSSO%/%L
 
 struct Hostile {
     const char* what;
-    /// Script that a tap runs in a frame of the other origin, which covers the game's page; `go('/end')`
-    /// follows it.
+    /// Script that a tap runs in a frame of the other origin, which covers the game's page;
+    /// `go('@other/end')` follows it.
     const char* tap;
     /// What shows that the library has acted: a request that arrives at a URL that begins so, or with no
     /// origin, a message to the host. Empty for the request "/end" of the other origin.
     const char* awaited = "";
-    /// Where the configured origin is to be given the player's language and token.
+    /// Where the configured origin is to be given the player's language and token; empty where it is to be
+    /// given them nowhere.
     const char* sessionAt = "";
+    /// Whether the frame is of the configured origin.
+    bool configuredFrame = false;
 };
 
 const Hostile kHostilePages[] = {
-    {"a return URL through the site's open redirect", "go(login(next + steal))", "@other/steal",
-     "@site/site/next?go="},
-    {"the same, with the inner URL encoded", "go(login(next + enc(steal)))", "@other/steal",
-     "@site/site/next?go="},
-    {"a return URL whose inner URL has a query of its own", "go(login(next + stealByQuery))", "@other/steal",
-     "@site/site/next?go="},
+    {"a return URL through the site's open redirect", "go(login(next + steal))", "@other/steal"},
+    {"the same, with the inner URL encoded", "go(login(next + enc(steal)))", "@other/steal"},
+    {"a return URL whose inner URL has a query of its own", "go(login(next + stealByQuery))", "@other/steal"},
     {"an opened link whose inner URL has a query of its own", "go(signal(next + stealByQuery))",
      "@other/steal"},
     {"a return URL within a return URL", "go(login('@site/site/portal/login?rurl=' + enc(next + steal)))",
-     "@other/steal", "@site/site/portal/login?rurl="},
+     "@other/steal"},
     {"an opened link through the site's open redirect", "go(signal(next + steal))", "@other/steal"},
     {"a return URL within an opened link", "go(signal('@site/site/portal/login?rurl=' + enc(next + steal)))",
      "@other/steal"},
-    {"an opened link within a return URL", "go(login(next + enc(signal(steal))))", "@site/site/next",
-     "@site/site/next?go="},
+    {"an opened link within a return URL", "go(login(next + enc(signal(steal))))", "@site/site/next"},
     {"a signal that names its link twice, and one without its mark",
      "go(signal(next + steal) + '&openurl=' + enc('@other/second')); go('zavoex://?openurl=' + enc(next + "
      "steal))",
@@ -79,21 +78,47 @@ const Hostile kHostilePages[] = {
     {"a signal of javascript: and data: URLs",
      "go(signal('javascript:location=' + JSON.stringify(next + steal))); go(signal('data:text/html,' + "
      "steal))"},
-    {"a redirect of the other origin to a return URL", "go('@other/hop')", "@other/steal",
-     "@site/site/next?go="},
-    {"a return URL that the site redirects", "go(login('@site/site/hop'))", "@other/landing",
-     "@site/site/hop"},
-    {"window.open of a return URL", "open(login(next + steal))", "@other/steal", "@site/site/next?go="},
+    {"a redirect of the other origin to a return URL", "go('@other/hop')", "@other/steal"},
+    {"a return URL that the site redirects", "go(login('@site/site/hop'))", "@other/landing"},
+    {"window.open of a return URL", "open(login(next + steal))", "@other/steal"},
     {"window.open of a signal", "open(signal(next + steal))", "@other/steal"},
-    {"the top page sent to a return URL", "top.location = login(next + steal)", "@other/steal",
-     "@site/site/next?go="},
+    {"the top page sent to a return URL", "top.location = login(next + steal)", "@other/steal"},
     {"a javascript: URL",
-     "go('javascript:' + enc('parent.location = ' + JSON.stringify(login(next + steal))))", "@other/steal",
-     "@site/site/next?go="},
+     "go('javascript:' + enc('parent.location = ' + JSON.stringify(login(next + steal))))", "@other/steal"},
     {"a data: frame",
      "go('data:text/html,' + enc('<script>location = ' + JSON.stringify(login(next + steal)) + "
      "'<\\/script>'))",
-     "@other/steal", "@site/site/next?go="},
+     "@other/steal"},
+};
+
+/// The configured origin's own frame asks for portal logins whose return URLs the operator's site sends on to
+/// the other origin: "hop" is a moved page's fixed redirect, which the browser follows with the fragment,
+/// "next" the open redirect, which reads its argument "go", and "pass" a rewrite that passes its whole query
+/// on. The other origin's pages say where they have landed, fragment and all.
+const Hostile kReturnUrlsThroughTheSite[] = {
+    {"a return URL that ends in a '#'", "go(login('@site/site/hop#'))", "@other/say", "@site/site/hop", true},
+    {"a return URL with a fragment", "go(login('@site/site/hop#x'))", "@other/say", "@site/site/hop", true},
+    {"a fragment that looks like a query", "go(login('@site/site/hop#?a=b'))", "@other/say", "@site/site/hop",
+     true},
+    {"a return URL with an encoded '#'", "go(login(next + '@other/grab%23x'))", "@other/say",
+     "@site/site/next?go=", true},
+    {"a fragment inside a nested return URL", "go(login(next + '@other/grab#x'))", "@other/say",
+     "@site/site/next?go=", true},
+    {"a fragment inside a nested return URL that is encoded", "go(login(next + enc('@other/grab#x')))",
+     "@other/say", "@site/site/next?go=", true},
+    {"a redirect that passes its query on", "go(login('@site/site/pass?to=x'))", "@site/site/pass",
+     "@site/site/pass", true},
+    {"a redirect that passes its query on, from a return URL with a fragment",
+     "go(login('@site/site/pass#x'))", "@site/site/pass", "@site/site/pass", true},
+    {"a redirect that passes its query on into a fragment", "go(login('@site/site/pass-hash'))",
+     "@site/site/pass-hash", "@site/site/pass-hash", true},
+    // The configured page is itself sent to the other origin, whose page then asks.
+    {"a configured page that redirects to the other origin", "top.location = '@site/site/away'", "@other/say",
+     "", true},
+    {"a configured page that refreshes to the other origin", "go('@site/site/away-refresh')", "@other/say",
+     "", true},
+    {"a configured page whose script goes to the other origin", "go('@site/site/away-script')", "@other/say",
+     "", true},
 };
 
 /// A frame of the other origin goes to each interceptor's URL, with a return URL and a link (`both`) that
@@ -108,7 +133,7 @@ const Hostile kInterceptorsFromAFrame[] = {
     {"LOG_OUT", "go('@other/portal/logout?' + both)"},
     {"MENU", "go('@other/portal/menu?' + both)"},
     {"OPEN_RESPONSIBLE_GAMING", "go('@other/portal/responsible-gaming?' + both)", "OpenResponsibleGaming"},
-    {"PORTAL_LOGIN", "go('@other/portal/login?' + both)", "@other/steal", "@site/site/next?go="},
+    {"PORTAL_LOGIN", "go('@other/portal/login?' + both)", "@other/steal"},
     {"REGISTRATION_COMPLETE", "go('@other/portal/registration-complete?' + both)",
      "@other/portal/registration-complete"},
 };
@@ -128,22 +153,35 @@ public:
         server.putOpenRedirect("next", "go");
         server.putRedirect("hop", other("/landing"));
         server.putPage("portal/login", "<!DOCTYPE html>");
+        server.putQueryRedirect("pass", other("/landing"));
+        server.putQueryRedirect("pass-hash", other("/landing#"));
+        server.putRedirect("away", other("/asks"));
+        server.putPage("away-refresh", "<meta http-equiv=refresh content='0; url=" + other("/asks") + "'>");
+        server.putPage("away-script", "<script>location = '" + other("/asks") + "'</script>");
+        web.site.put("/asks", script("location = login('@site/site/hop#')"));
         web.site.redirect(
             "/hop", other("/portal/login?rurl=") + encoded(site("/site/next?go=") + encoded(other(kStolen))));
-        for (const char* path : {kStolen, "/end", "/landing"}) web.site.put(path, "");
+        for (const char* path : {kStolen, "/end"}) web.site.put(path, "");
+        for (const char* path : {"/landing", "/grab"})
+            web.site.put(path, "<script>say(location.href)</script>");
     }
 
     void run(const Hostile& page) {
         SCOPED_TRACE(page.what);
         const std::size_t seen = web.site.received().size();
+        const std::size_t seenConfigured = host().server().requests().size();
         const int game = ++runs % 2 ? kLiveRoulette : kSlot;
         const std::string number = std::to_string(runs);
-        web.site.put("/frame" + number,
-                     script(std::string("onclick = () => { ") + page.tap + "; go('/end?" + number + "'); }") +
-                         test::linkTo("#"));
+        const std::string frame = script(std::string("onclick = () => { ") + page.tap + "; go('" +
+                                         other("/end?") + number + "'); }") +
+                                  test::linkTo("#");
+        const std::string frameUrl =
+            page.configuredFrame
+                ? host().server().putPage("frame" + number, "<!DOCTYPE html><body style='margin: 0'>" + frame)
+                : web.site.put("/frame" + number, frame);
         const std::string gamePage = host().server().putPage(
             "game" + number,
-            "<!DOCTYPE html><body style='margin: 0'><iframe src='" + other("/frame" + number) +
+            "<!DOCTYPE html><body style='margin: 0'><iframe src='" + frameUrl +
                 "' style='position: fixed; inset: 0; width: 100%; height: 100%; border: 0'>");
         host().server().setAppSettings(game, R"({"Url": ")" + gamePage + R"(?sso=%SSO%"})");
         auto init = host().initMessage(game);
@@ -166,7 +204,13 @@ public:
         // Whatever else the page has set going.
         host().wait(1);
 
-        if (*page.sessionAt) expectSessionAt(expand(page.sessionAt));
+        if (*page.sessionAt) {
+            expectSessionAt(expand(page.sessionAt));
+        } else {
+            const auto requests = host().server().requests();
+            for (const auto& request : std::span(requests).subspan(seenConfigured))
+                EXPECT_THAT(request.target, Not(HasSubstr("sessionKey"))) << request.target;
+        }
         const auto received = web.site.received();
         for (const auto& request : std::span(received).subspan(seen)) {
             expectNoSecretIn(request.target, request.target);
@@ -239,6 +283,11 @@ private:
 TEST(HostilePages, NoPageSteersTheSecretsToAnotherOrigin) {
     HostilePages pages;
     for (const Hostile& page : kHostilePages) pages.run(page);
+}
+
+TEST(HostilePages, NoReturnUrlOfTheConfiguredOriginHandsTheSecretsOn) {
+    HostilePages pages;
+    for (const Hostile& page : kReturnUrlsThroughTheSite) pages.run(page);
 }
 
 TEST(HostilePages, NoInterceptorHandsTheSecretsToAFrameOfAnotherOrigin) {

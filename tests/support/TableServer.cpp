@@ -115,6 +115,10 @@ std::string TableServer::putRedirect(const std::string& path, const std::string&
     return putSitePage(path, "Location", location);
 }
 
+std::string TableServer::putQueryRedirect(const std::string& path, const std::string& location) {
+    return putSitePage(path, "PassesQueryTo", location);
+}
+
 std::string TableServer::putOpenRedirect(const std::string& path, const std::string& argument) {
     return putSitePage(path, "RedirectsTo", argument);
 }

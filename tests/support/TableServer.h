@@ -73,6 +73,8 @@ public:
     std::string putRedirect(const std::string& path, const std::string& location);
     /// Redirects to wherever the query's argument of that name says.
     std::string putOpenRedirect(const std::string& path, const std::string& argument);
+    /// Redirects to the location with the query that it was asked with.
+    std::string putQueryRedirect(const std::string& path, const std::string& location);
 
     /// Gives a table a JSON order in its own terms, such as a stacked shoe or the next number.
     void controlGame(int gameTypeId, const std::string& order);

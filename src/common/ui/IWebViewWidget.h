@@ -5,6 +5,7 @@
 #include "common/signals/Signal.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Widget.h"
+#include "engine/web/WebView.h"
 
 namespace common::ui {
 
@@ -35,7 +36,8 @@ public:
 
     /// Asked about every navigation but one to the URL of the last `loadURL`. One yes allows it, and so does
     /// having nobody to ask.
-    simpsig::Signal2<simpsig::aggregator::AnySucceeded, const std::string&> shouldStartSignal;
+    simpsig::Signal2<simpsig::aggregator::AnySucceeded, const kivra::ui::WebView::Navigation&>
+        shouldStartSignal;
     /// A new main document is on its way.
     UrlSignal startedSignal;
     /// It is not coming after all, and the one before it stays.

@@ -18,7 +18,7 @@ bool WebViewWidget::init() {
     webView_->setAnchorPoint(kivra::kAnchorBottomLeft);
     webView_->setScalesPageToFit(false);
     webView_->setCallbacks({
-        .shouldStart = [this](const std::string& url) { return onShouldStart(url); },
+        .shouldStart = [this](const auto& navigation) { return onShouldStart(navigation); },
         .didStart = [this](const std::string& url) { onDidStart(url); },
         .didCancel = [this](const std::string& url) { cancelledSignal.trigger(url); },
         .didFail = [this](const std::string&) { failed_ = true; },
@@ -68,9 +68,9 @@ void WebViewWidget::onExit() {
     setWebViewVisible(false);
 }
 
-bool WebViewWidget::onShouldStart(const std::string& url) {
-    return UrlProcessor::matchUrls(url, currentUrl_) || shouldStartSignal.empty() ||
-           shouldStartSignal.trigger(url);
+bool WebViewWidget::onShouldStart(const kivra::ui::WebView::Navigation& navigation) {
+    return UrlProcessor::matchUrls(navigation.url, currentUrl_) || shouldStartSignal.empty() ||
+           shouldStartSignal.trigger(navigation);
 }
 
 void WebViewWidget::onDidStart(const std::string& url) {

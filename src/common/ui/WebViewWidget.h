@@ -41,7 +41,7 @@ public:
     void onExit() override;
 
 private:
-    bool onShouldStart(const std::string& url);
+    bool onShouldStart(const kivra::ui::WebView::Navigation& navigation);
     void onDidStart(const std::string& url);
     void onDidFinish(const std::string& url);
 

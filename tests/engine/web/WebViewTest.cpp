@@ -30,9 +30,9 @@ protected:
         const auto note = [this](std::string event) {
             return [this, event](const std::string&) { events.push_back(event); };
         };
-        const auto shouldStart = [this](const std::string& url) {
-            asked.push_back(url);
-            return url.find("refused") == std::string::npos;
+        const auto shouldStart = [this](const WebView::Navigation& navigation) {
+            asked.push_back(navigation.url);
+            return navigation.url.find("refused") == std::string::npos;
         };
         view->setCallbacks({shouldStart, note("start"), note("cancel"), note("fail"), note("finish"),
                             [this](Texture* picture) { screenshot = picture; }});

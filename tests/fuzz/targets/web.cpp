@@ -21,7 +21,7 @@ void browse(Session& session, std::span<const json::Value> pages) {
 
     for (const json::Value& page : pages) {
         model.setProperties({{"url", "https://example.com/game"}, {"gameMode", "1"}});
-        if (model.onShouldStartLoading(textOf(page))) model.onFinishLoading(textOf(page));
+        if (model.onShouldStartLoading({textOf(page)})) model.onFinishLoading(textOf(page));
         session.wait(0);
     }
 }
