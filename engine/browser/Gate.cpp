@@ -36,7 +36,7 @@ std::string urlOf(WebKitPolicyDecision* navigation) {
     return urlOf(actionOf(navigation));
 }
 
-/// WebKit sets it on the request of a page's navigation, and not on the engine's own or on a redirect.
+/// WebKit sets it on the request of a page's navigation, and of its redirects, but not on the engine's own.
 std::string referrerOf(WebKitNavigationAction* action) {
     SoupMessageHeaders* headers =
         webkit_uri_request_get_http_headers(webkit_navigation_action_get_request(action));

@@ -21,8 +21,8 @@ public:
     /// Where a frame of the page is about to go.
     struct Navigation {
         std::string url;
-        /// The address of the page that asked for it, as the browser would send it on; empty when the engine
-        /// asked, when it is a redirect, or when the page keeps it back.
+        /// The address of the page that asked for it, as the browser would send it on; a redirect keeps that
+        /// of the navigation that it goes on with. Empty when the engine asked, or the page keeps it back.
         std::string referrer;
         /// Whether a server sent on the navigation that was asked about before.
         bool redirect = false;

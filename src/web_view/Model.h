@@ -121,7 +121,7 @@ private:
     /// Who chose the page that the app loads: the app itself, or whoever asked for the portal login to which
     /// it is the return URL.
     Asker pageAsker_ = Asker::App;
-    /// Of the last navigation that was no redirect, which the redirects that follow go on with.
+    /// Of the last navigation that was no redirect, with which the redirects that name no page go on.
     Asker lastAsker_ = Asker::App;
     /// Who asked for the portal logins that are on their way, by URL, for their interception when they
     /// arrive.

@@ -180,8 +180,11 @@ bool Model::mayGo(const std::string& url) const {
 }
 
 Model::Asker Model::noteAsker(const kivra::ui::WebView::Navigation& navigation) {
-    if (!navigation.redirect) lastAsker_ = origins_.askerOf(navigation.referrer);
-    return lastAsker_;
+    // A redirect names the page that asked for the navigation that it goes on with, if that named one.
+    if (navigation.redirect && navigation.referrer.empty()) return lastAsker_;
+    const Asker asker = origins_.askerOf(navigation.referrer);
+    if (!navigation.redirect) lastAsker_ = asker;
+    return asker;
 }
 
 /// A page that the app loaded is its own, and so are the redirects that brought it there.

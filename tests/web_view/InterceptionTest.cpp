@@ -141,6 +141,49 @@ TEST_F(Interception, APortalLoginHidesThePageUntilThePlayerHasLoggedIn) {
     EXPECT_TRUE(showsPage());
 }
 
+// The token has bytes that are escaped, so that each way of writing it differs.
+TEST(OriginRule, NoFormOfATokenGoesToAnotherOrigin) {
+    constexpr char kToken[] = "Tok+en/1=";
+    constexpr char kPlayerToken[] = "PLAYER-9";
+    OriginRule rule;
+    rule.configure("https://games.example/game?sso=Tok+en/1=", false);
+    const std::pair<const char*, bool> cases[] = {
+        {"https://evil.test/steal?t=Tok+en/1=", false},
+        {"https://evil.test/Tok%2Ben%2F1%3D/", false},
+        {"https://evil.test/#Tok%2ben%2f1%3d", false},
+        {"https://evil.test/?t=Tok%252Ben%252F1%253D", false},
+        {"https://evil.test/?t=Tok%252ben%25%32F1%253d", false},
+        {"https://evil.test/?t=Tok%zz+en/1=", false},
+        {"https://evil.test/?p=PLAYER-9", false},
+        {"https://games.example:8443/?t=Tok+en/1=", false},
+        {"https://evil.test/?t=Tok+en/1", true},
+        {"https://evil.test/?t=tok%2Ben%2F1%3D", true},
+        {"https://games.example/back?sessionKey=Tok%2Ben%2F1%3D#Tok+en/1=", true},
+        {"HTTPS://Games.Example:443/back?t=Tok+en/1=", true},
+    };
+    for (const auto& [url, goes] : cases) EXPECT_EQ(rule.mayGo(url, {kToken, kPlayerToken}), goes) << url;
+    EXPECT_TRUE(rule.mayGo("https://evil.test/", {"", kPlayerToken}));
+
+    // A page that is loaded as it stands has no origin of its own.
+    rule.configure("https://games.example/game", true);
+    EXPECT_FALSE(rule.mayGo("https://games.example/?t=Tok+en/1=", {kToken}));
+    EXPECT_FALSE(rule.maySessionGo("https://games.example/back", OriginRule::Asker::App));
+}
+
+TEST(OriginRule, OnlyTheAppAndItsOwnOriginsPagesGetTheSessionAndOnlyAtThatOrigin) {
+    using enum OriginRule::Asker;
+    OriginRule rule;
+    rule.configure("https://games.example/game", false);
+    EXPECT_EQ(rule.askerOf("https://games.example/game?x#y"), Configured);
+    EXPECT_EQ(rule.askerOf("https://evil.test/"), Stranger);
+    EXPECT_EQ(rule.askerOf(""), Stranger);
+    for (const auto asker : {App, Configured}) {
+        EXPECT_TRUE(rule.maySessionGo("https://games.example/back#", asker));
+        EXPECT_FALSE(rule.maySessionGo("https://evil.test/back", asker));
+    }
+    EXPECT_FALSE(rule.maySessionGo("https://games.example/back", Stranger));
+}
+
 TEST(Origin, IsTheSchemeHostAndPortAndCannotBeBorrowed) {
     const std::pair<const char*, bool> cases[] = {
         {"https://games.example/other?a#b", true},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <utility>
 
@@ -32,6 +33,7 @@ protected:
         };
         const auto shouldStart = [this](const WebView::Navigation& navigation) {
             asked.push_back(navigation.url);
+            navigations.push_back(navigation);
             return navigation.url.find("refused") == std::string::npos;
         };
         view->setCallbacks({shouldStart, note("start"), note("cancel"), note("fail"), note("finish"),
@@ -62,6 +64,7 @@ protected:
     test::Stage stage;
     WebView* view = stage.add<WebView>();
     std::vector<std::string> asked;
+    std::vector<WebView::Navigation> navigations;
     std::vector<std::string> events;
     Ptr<Texture> screenshot;
 };
@@ -171,6 +174,21 @@ TEST_F(WebViewTest, ANavigationThatLeadsNowhereLeavesThePageAsItIs) {
         EXPECT_EQ(stage.pixel(kMiddle), kRed);
     }
     EXPECT_EQ(site.countRequests("/refused"), 0);
+}
+
+TEST_F(WebViewTest, ANavigationNamesThePageThatAskedForItAndARedirectSaysSo) {
+    const std::string page = site.put("/", linkTo(site.redirect("/away", "/refused")));
+    load(page);
+    tap();
+    // The page that asked, and whether it is a redirect.
+    const auto askedAbout = [this](const std::string& url) -> std::pair<std::string, bool> {
+        const auto found = std::ranges::find(navigations, url, &WebView::Navigation::url);
+        if (found == navigations.end()) return {"never asked", false};
+        return {found->referrer, found->redirect};
+    };
+    EXPECT_EQ(askedAbout(page), std::pair(std::string(), false));
+    EXPECT_EQ(askedAbout(site.url("/away")), std::pair(page, false));
+    EXPECT_EQ(askedAbout(site.url("/refused")), std::pair(page, true));
 }
 
 TEST_F(WebViewTest, ANewerLoadTakesThePlaceOfOneInFlight) {
