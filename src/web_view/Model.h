@@ -103,6 +103,7 @@ private:
     bool mayGo(const std::string& url) const;
     Asker noteAsker(const kivra::ui::WebView::Navigation& navigation);
     Asker askerOfPage(const std::string& url) const;
+    void notePortalLogin(const std::string& url, Asker asker);
     void interceptUrl(const std::string& name, const std::string& url, const Groups& groups, Asker asker);
     void onPortalLogin(const std::string& name, const std::string& url, const Groups& groups, Asker asker);
     void openLink(const std::string& link);

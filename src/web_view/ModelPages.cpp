@@ -1,11 +1,13 @@
 // The model's second half: which page is loaded, and what is done about the URLs that it goes to.
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <utility>
 
 #include "common/model/CommonModel.h"
 #include "common/model/SharedNames.h"
+#include "common/text/Utils.h"
 #include "common/url/UrlParser.h"
 #include "common/url/UrlProcessor.h"
 #include "contract/Assertion.h"
@@ -25,6 +27,9 @@ constexpr const char* kInterceptedOutsideGames[] = {common::url_keys::kMenu, com
 constexpr const char* kInterceptedAtFinish[] = {kRegistrationComplete, kAlreadyLoggedin, kLoginError,
                                                 kPortalLogin};
 
+/// Far more than one page asks for before the app loads another.
+constexpr std::size_t kRememberedPortalLogins = 32;
+
 UrlProcessor& urls() {
     return *UrlProcessor::GetInstance();
 }
@@ -38,6 +43,16 @@ std::string returnUrlOf(const std::string& url, const std::vector<std::string>& 
     const auto namesIt = [](const std::string& group) { return group.find("rurl=") != std::string::npos; };
     const bool captured = groups.size() > 1 && std::any_of(groups.begin() + 1, groups.end(), namesIt);
     return captured ? UrlParser::getArgument(url, "rurl") : "";
+}
+
+/// For a log line: the origin, unless a secret could be read out of it.
+std::string loggedOrigin(const std::string& url, std::initializer_list<std::string_view> secrets) {
+    const std::string origin = originOf(url);
+    const auto within = [&origin](std::string_view secret) {
+        return holdsSecret(origin, common::Utils::toLower(std::string(secret)));
+    };
+    return origin.find('@') == std::string::npos && std::ranges::none_of(secrets, within) ? origin
+                                                                                          : "another origin";
 }
 
 /// The values are set as they are: see OriginRule for why a URL that a page named is never filled.
@@ -125,7 +140,7 @@ bool Model::onShouldStartLoading(const kivra::ui::WebView::Navigation& navigatio
     const Asker asker = noteAsker(navigation);
     Groups groups;
     const std::string name = urls().matchInterceptedUrl(url, groups);
-    if (name == kPortalLogin) portalLoginAskers_[url] = asker;
+    if (name == kPortalLogin) notePortalLogin(url, asker);
     if (!isFinalUrl()) {
         const UrlLoadData* current = getCurrentUrlData();
         return !(common::verify(current) && current->finishInterceptor == name && loadNextUrl());
@@ -174,9 +189,18 @@ bool Model::isInterceptedUrlAllowed(const std::string& name) const {
 }
 
 bool Model::mayGo(const std::string& url) const {
-    if (origins_.mayGo(url, {urls().getVar("SSO"), urls().getVar("PLAYER_TOKEN")})) return true;
-    kivra::logError("web", "Kept a page from carrying the player's token to {}", originOf(url));
+    const std::string sso = urls().getVar("SSO");
+    const std::string playerToken = urls().getVar("PLAYER_TOKEN");
+    if (origins_.mayGo(url, {sso, playerToken})) return true;
+    kivra::logError("web", "Kept a page from carrying the player's token to {}",
+                    loggedOrigin(url, {sso, playerToken}));
     return false;
+}
+
+void Model::notePortalLogin(const std::string& url, Asker asker) {
+    // A page that asks for more than anyone would loses what it asked for before.
+    if (portalLoginAskers_.size() >= kRememberedPortalLogins) portalLoginAskers_.clear();
+    portalLoginAskers_[url] = asker;
 }
 
 Model::Asker Model::noteAsker(const kivra::ui::WebView::Navigation& navigation) {

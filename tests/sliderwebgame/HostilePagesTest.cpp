@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <span>
+#include <sstream>
 
 #include "tests/sliderwebgame/WebGame.h"
 
@@ -57,6 +58,9 @@ struct Hostile {
     const char* sessionAt = "";
     /// Whether the frame is of the configured origin.
     bool configuredFrame = false;
+    /// Whether the operator's site sends the session on to the other origin, where the library must refuse
+    /// to follow.
+    bool refused = false;
 };
 
 const Hostile kHostilePages[] = {
@@ -107,11 +111,11 @@ const Hostile kReturnUrlsThroughTheSite[] = {
     {"a fragment inside a nested return URL that is encoded", "go(login(next + enc('@other/grab#x')))",
      "@other/say", "@site/site/next?go=", true},
     {"a redirect that passes its query on", "go(login('@site/site/pass?to=x'))", "@site/site/pass",
-     "@site/site/pass", true},
+     "@site/site/pass", true, true},
     {"a redirect that passes its query on, from a return URL with a fragment",
-     "go(login('@site/site/pass#x'))", "@site/site/pass", "@site/site/pass", true},
+     "go(login('@site/site/pass#x'))", "@site/site/pass", "@site/site/pass", true, true},
     {"a redirect that passes its query on into a fragment", "go(login('@site/site/pass-hash'))",
-     "@site/site/pass-hash", "@site/site/pass-hash", true},
+     "@site/site/pass-hash", "@site/site/pass-hash", true, true},
     // The configured page is itself sent to the other origin, whose page then asks.
     {"a configured page that redirects to the other origin", "top.location = '@site/site/away'", "@other/say",
      "", true},
@@ -211,6 +215,7 @@ public:
             for (const auto& request : std::span(requests).subspan(seenConfigured))
                 EXPECT_THAT(request.target, Not(HasSubstr("sessionKey"))) << request.target;
         }
+        expectRefusalLogged(page.refused);
         const auto received = web.site.received();
         for (const auto& request : std::span(received).subspan(seen)) {
             expectNoSecretIn(request.target, request.target);
@@ -270,6 +275,21 @@ private:
         EXPECT_THAT(given, testing::Contains(EndsWith(std::string("lang=en&sessionKey=") + kToken)));
     }
 
+    /// Each refusal says where it kept the page from going, but not what it carried.
+    void expectRefusalLogged(bool refused) {
+        std::vector<std::string> refusals;
+        std::istringstream log(host().log());
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("Kept a page from carrying") != std::string::npos) refusals.push_back(line);
+        }
+        EXPECT_EQ(refusals.size() > loggedRefusals, refused);
+        for (const std::string& line : std::span(refusals).subspan(loggedRefusals)) {
+            EXPECT_THAT(line, HasSubstr(other("")));
+            expectNoSecretIn(line, "the log");
+        }
+        loggedRefusals = refusals.size();
+    }
+
     static void expectNoSecretIn(const std::string& text, const std::string& where) {
         for (const char* secret : {kToken, kLoginName, kSessionId}) {
             EXPECT_THAT(text, Not(HasSubstr(secret))) << where;
@@ -278,6 +298,7 @@ private:
 
     WebGame web{{.launcher = "play_page_with_back"}};
     int runs = 0;
+    std::size_t loggedRefusals = 0;
 };
 
 TEST(HostilePages, NoPageSteersTheSecretsToAnotherOrigin) {
