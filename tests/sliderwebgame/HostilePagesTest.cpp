@@ -35,6 +35,8 @@ const stealByQuery = steal + '?t=%SSO%';
 const next = '@site/site/next?go=';
 const login = rurl => '@other/portal/login?t=%SSO%,%LOGIN_NAME%&rurl=' + enc(rurl);
 const signal = url => 'zavoex://?casinowebapi&openurl=' + enc(url);
+// The token that the configured page was given, which only a frame of that origin can read.
+const sso = () => new URLSearchParams(top.location.search).get('sso');
 // Navigates a hidden frame of its own.
 const go = url => {
     const frame = document.createElement('iframe');
@@ -123,6 +125,16 @@ const Hostile kReturnUrlsThroughTheSite[] = {
      "", true},
     {"a configured page whose script goes to the other origin", "go('@site/site/away-script')", "@other/say",
      "", true},
+};
+
+/// A page of the configured origin, which has the token, sends it to the other origin itself, by every road
+/// that a browser has: the library keeps each frame from going there.
+const Hostile kTokensSentAway[] = {
+    {"a frame of its own", "go('@other/grab?t=' + sso())", "", "", true, true},
+    {"a new window", "open('@other/grab#' + sso())", "", "", true, true},
+    {"the top page", "top.location = '@other/grab/' + enc(enc(sso()))", "", "", true, true},
+    {"the site's open redirect", "go(next + enc('@other/grab?t=' + sso()))", "@site/site/next", "", true,
+     true},
 };
 
 /// A frame of the other origin goes to each interceptor's URL, with a return URL and a link (`both`) that
@@ -309,6 +321,11 @@ TEST(HostilePages, NoPageSteersTheSecretsToAnotherOrigin) {
 TEST(HostilePages, NoReturnUrlOfTheConfiguredOriginHandsTheSecretsOn) {
     HostilePages pages;
     for (const Hostile& page : kReturnUrlsThroughTheSite) pages.run(page);
+}
+
+TEST(HostilePages, NoFrameCarriesTheTokenToAnotherOrigin) {
+    HostilePages pages;
+    for (const Hostile& page : kTokensSentAway) pages.run(page);
 }
 
 TEST(HostilePages, NoInterceptorHandsTheSecretsToAFrameOfAnotherOrigin) {
