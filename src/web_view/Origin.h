@@ -22,10 +22,9 @@ inline bool isWebUrl(std::string_view url) {
 /// - A URL that a page names is never filled. Its placeholders stay text, for filled they would go wherever
 ///   the URL leads on.
 /// - A return URL of a portal login is given the player's language and token, as arguments of its query
-/// (never
-///   in a fragment, which the browser would carry across a redirect), only when it is of the configured
-///   origin, and only when the portal login was asked for by the app itself or by a page of that origin.
-///   Another origin's frame that asks for one gets its return URL loaded bare.
+///   (never in a fragment, which the browser would carry across a redirect), only when it is of the
+///   configured origin, and only when the portal login was asked for by the app itself or by a page of that
+///   origin. Another origin's frame that asks for one gets its return URL loaded bare.
 /// - No frame goes to another origin with the player's SSO token or player token anywhere in its URL, raw or
 ///   percent-encoded once or twice, whatever the case of its escapes: neither by navigating, nor by a
 ///   redirect, a new window or a frame of its own. That holds whatever the operator's server does with what
