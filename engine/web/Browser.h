@@ -4,15 +4,16 @@
 
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/web/BrowserProcess.h"
 
 namespace kivra::web {
 
 /// Carries the messages of all pages. The program starts with the first page and stays, with the cookies,
-/// until `shutDown`; while there is no page it costs a frame nothing.
+/// until `forgetSites` or `shutDown`; while there is no page it costs a frame nothing.
 class Browser {
 public:
     /// Hears a page's messages, during a frame. After `Kind::Lost` the page is closed.
@@ -26,6 +27,11 @@ public:
     void send(const Message& message);
     bool readPicture(PageId page, std::span<char> pixels) const;
 
+    /// Ends the program once its last page has closed, and with it every cookie and every stored item of
+    /// every site, so that the next page starts with nothing of those before. A page that opens sooner
+    /// starts a new program all the same, and the pages still open hear nothing more.
+    void forgetSites();
+
     /// Whether a page is loading, or has yet to react to a touch or a script.
     bool isBusy() const { return busy_; }
     /// Ends the program and forgets its pages.
@@ -33,10 +39,15 @@ public:
 
 private:
     void pump();
+    void receive();
     void deliver(const Message& message);
     void loseAllPages();
+    void endProgram();
 
-    std::optional<BrowserProcess> process_;
+    std::unique_ptr<BrowserProcess> process_;
+    /// Programs that have been told to end, until they have.
+    std::vector<std::unique_ptr<BrowserProcess>> ending_;
+    bool forgetting_ = false;
     std::map<PageId, Listener> pages_;
     PageId lastPage_ = kNoPage;
     int workSent_ = 0;

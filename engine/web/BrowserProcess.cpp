@@ -75,11 +75,21 @@ BrowserProcess::BrowserProcess() : pictures_(memfd_create("pictures", MFD_CLOEXE
 }
 
 BrowserProcess::~BrowserProcess() {
-    shutdown(socket_, SHUT_RDWR);
+    hangUp();
     while (process_ && waitpid(process_, nullptr, 0) < 0 && errno == EINTR) {
     }
     close(socket_);
     close(pictures_);
+}
+
+void BrowserProcess::hangUp() {
+    shutdown(socket_, SHUT_RDWR);
+}
+
+bool BrowserProcess::hasEnded() {
+    const pid_t reaped = process_ ? waitpid(process_, nullptr, WNOHANG) : 0;
+    if (reaped == process_ || (reaped < 0 && errno != EINTR)) process_ = 0;
+    return process_ == 0;
 }
 
 bool BrowserProcess::readPicture(PageId page, std::span<char> pixels) const {

@@ -19,6 +19,10 @@ public:
     ~BrowserProcess();
 
     Channel& channel() { return channel_; }
+    /// Tells the program to end, which it does in its own time.
+    void hangUp();
+    /// Whether the program and all its processes have gone. It never waits.
+    bool hasEnded();
     /// False when the page has no picture of that many bytes.
     bool readPicture(PageId page, std::span<char> pixels) const;
 

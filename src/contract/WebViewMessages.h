@@ -67,6 +67,10 @@ struct ReturnUrlReceived : core::IData {
 
 struct GoHome : core::IData {};
 
+/// The host has logged the player out, or names a player of another session: no page of the last one may
+/// stay. The browser has been told to forget his sites already.
+struct PlayerLeft : core::IData {};
+
 struct ShowLoadingSpinner : core::IData {
     explicit ShowLoadingSpinner(bool shown) : show(shown) {}
 

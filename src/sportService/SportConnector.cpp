@@ -2,7 +2,9 @@
 
 #include "common/url/UrlsManager.h"
 #include "contract/ICore.h"
+#include "contract/WebViewMessages.h"
 #include "engine/base/Scheduler.h"
+#include "engine/web/Browser.h"
 #include "sportService/JavaBridge.h"
 #include "sportService/Validation.h"
 #include "sportService/sport/ToSportMessage.h"
@@ -53,11 +55,29 @@ void SportConnector::accept(const std::shared_ptr<FromSportMessage>& message) {
     if (!core) return;
     const bool hasInfo = message->getInfo().isPresent();
     const bool hasLogin = message->getLoginInfo().isPresent();
+    if (endsSession(*message)) forgetPlayer(*core);
     if (hasInfo) storeAppInfo(message->getInfo());
     if (hasLogin) storeLogin(message->getLoginInfo());
     if (message->getGameState().isPresent()) storeGameState(message->getGameState());
     if (urls_ && (hasInfo || hasLogin)) urls_->update();
     core->publishData(message);
+}
+
+bool SportConnector::endsSession(const FromSportMessage& message) const {
+    const KivraGameState& state = message.getGameState();
+    if (state.isPresent() && state.getGameState() == SportCommand::Logout) return true;
+    const HostLogin& login = message.getLoginInfo();
+    if (!login.isPresent()) return false;
+    if (login.getLoginState() == LoginStateType::Logout) return true;
+    const std::string& lastToken = lastLogin_.getSSO();
+    return !lastToken.empty() && !login.getSSO().empty() && login.getSSO() != lastToken;
+}
+
+// A page of the last player's, the cookies that his sites set and what they stored are his secrets. The pages
+// go before the message that ends the session reaches the games, and so before any page of the next player.
+void SportConnector::forgetPlayer(core::ICore& core) {
+    kivra::web::browser().forgetSites();
+    core.publish<web_view::PlayerLeft>();
 }
 
 void SportConnector::storeAppInfo(const AppInfo& info) {

@@ -34,6 +34,9 @@ public:
 
 private:
     void accept(const std::shared_ptr<FromSportMessage>& message);
+    /// Whether the message ends the session of the player whom the host named last.
+    bool endsSession(const FromSportMessage& message) const;
+    void forgetPlayer(core::ICore& core);
     void storeAppInfo(const AppInfo& info);
     void storeLogin(const HostLogin& login);
     void storeGameState(const KivraGameState& state);

@@ -53,6 +53,7 @@ void Model::listen() {
                                                       [this](const auto&) { checkGlobalUiDisplayed(); });
     subscriptions_.add(core_, this, &Model::onSessionDataChanged);
     subscriptions_.add(core_, this, &Model::onAppLaunched);
+    subscriptions_.add<PlayerLeft>(core_, [this](const PlayerLeft&) { forgetPlayer(); });
 }
 
 void Model::setProperties(const common::StringMap& properties) {
@@ -98,6 +99,15 @@ void Model::purge() {
 
 void Model::close() {
     core_.publish<core::CloseApplicationRequest>(core_.getDescriptor().name);
+}
+
+// The page goes, with its history, and the next request loads afresh. The modes stay: a game's view waits
+// for the next player's init.
+void Model::forgetPlayer() {
+    chain_.clear();
+    loadedUrl_.clear();
+    leavingPage_ = awaitingPage_ = false;
+    if (view_) view_->purge();
 }
 
 void Model::onSessionDataChanged(const common::CommonDataEvent& event) {

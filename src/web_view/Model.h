@@ -80,6 +80,7 @@ private:
     void checkGlobalUiDisplayed() {}
     void onSessionDataChanged(const common::CommonDataEvent& event);
     void onAppLaunched(const core::LaunchApplicationResponse& launch);
+    void forgetPlayer();
     bool onTopBarCommandBack();
     bool onTopBarCommandHome() { return false; }
     bool goBack();

@@ -233,5 +233,34 @@ TEST_F(WebViewTest, TheEnvironmentsProxyIsUsedButNotForLoopback) {
     EXPECT_THAT(proxy.requests(), ElementsAre("http://games.invalid/"));
 }
 
+TEST_F(WebViewTest, AfterForgettingTheSitesNoPageFindsWhatOneBeforeKept) {
+    const std::string page = site.put("/", R"(<script>
+        say(document.cookie + ' ' + localStorage.getItem('kept'));
+        document.cookie = 'kept=cookie; max-age=999';
+        localStorage.setItem('kept', 'item');
+        </script>)");
+    load(page);
+    load(page);
+    ASSERT_TRUE(hears("kept=cookie item"));
+    const std::vector<pid_t> first = test::browserProcesses();
+
+    // The program stays as long as its page, until a page opens after it all the same.
+    web::browser().forgetSites();
+    stage.runFrames(10);
+    EXPECT_TRUE(std::ranges::all_of(first, test::isAlive));
+    auto* next = stage.add<WebView>();
+    next->loadURL(page);
+    EXPECT_TRUE(stage.waitUntil([&] { return site.countSaid(" null") == 2; }));
+    EXPECT_TRUE(stage.waitUntil([&] { return std::ranges::none_of(first, test::isAlive); }));
+    EXPECT_TRUE(stage.waitUntil([] { return !web::browser().isBusy(); }));
+
+    // Or it ends with its last page.
+    web::browser().forgetSites();
+    next->removeFromParent();
+    EXPECT_TRUE(stage.waitUntil([] { return test::browserProcesses().empty(); }));
+    stage.add<WebView>()->loadURL(page);
+    EXPECT_TRUE(stage.waitUntil([&] { return site.countSaid(" null") == 3; }));
+}
+
 }  // namespace
 }  // namespace kivra::ui
