@@ -34,6 +34,9 @@ constexpr char kConfiguration[] = R"({
     {"Name": "Misnamed", "Children": [{"App": "Cards"}, {"App": "Nobody"}, {"App": "Bar"}]},
     {"Name": "Blind", "Children": [{"App": "Blind"}, {"App": "Bar"}]},
     {"Name": "Page", "Children": [{"App": "Page"}]},
+    {"Name": "Twice", "Children": [
+      {"Name": "Left", "Children": [{"App": "Cards"}]},
+      {"Name": "Right", "Children": [{"App": "cards", "Children": [{"App": "Wheel"}]}]}]},
     {"Name": "Faded", "Transition": {"Name": "CrossFade", "Duration": 0.5}},
     {"Name": "Unnamed", "Transition": {"Name": "crossfade", "Duration": 0.5}},
     {"Name": "Instant", "Transition": {"Name": "CrossFade", "Duration": 0}}]}})";
@@ -153,6 +156,22 @@ TEST_F(ScenesTest, ClosingAnAppThatASceneWaitsForCancelsTheSwitchSoThatItCanBeTr
     run("Slow");
     report("Slow", AppState::Running);
     EXPECT_TRUE(stage.find("SlowView"));
+}
+
+// The pool knows an app by its name in any case, so a second layout would move its view back and forth at
+// each of its reports, and a game reports at each move.
+TEST_F(ScenesTest, AnAppThatTwoLayoutsNameInAnyCaseIsShownInTheFirstAndStaysThere) {
+    auto& created = framework.probe().record<AppInstanceCreated>();
+    run("Twice");
+    test::TestApp& cards = *framework.find("Cards");
+    report("Cards", AppState::Paused);
+    report("Cards", AppState::Running);
+
+    EXPECT_THAT(cards.takeCalls(), ElementsAre("start"));
+    EXPECT_TRUE(stage.find("Twice/Left/Cards/CardsView"));
+    EXPECT_FALSE(stage.find("Right/cards"));
+    ASSERT_EQ(created.size(), 1u) << "the layout left out takes its children along";
+    EXPECT_EQ(created[0].appName, "Cards");
 }
 
 TEST_F(ScenesTest, AnAppWithoutAViewLosesItsSceneAtTheNextReport) {

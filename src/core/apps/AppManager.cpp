@@ -59,7 +59,8 @@ AppNodePtr AppManager::launchApp(const std::string& name, const common::StringMa
 
     // Were the scene's own entry for this app kept, its properties would replace the requested ones.
     Entries apps = getAppsToLaunchForScene(*scene);
-    std::erase_if(apps, [&](const AppLaunchData& entry) { return entry.appName == name; });
+    std::erase_if(
+        apps, [&](const AppLaunchData& entry) { return common::Utils::compareNoCase(entry.appName, name); });
     apps.insert(apps.begin(), {name, layout->getName(), properties});
     launchBinding(std::move(apps), app->defaultScene);
     return framework_.getAppNode(name);

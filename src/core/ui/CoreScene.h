@@ -32,7 +32,8 @@ public:
 
     /// Parents before children.
     const std::vector<AppLayout*>& getLayouts() const { return layouts_; }
-    /// Each gives null when there is none. Names are exact.
+    /// Each gives null when there is none. An app's name is in any case, as the pool knows it, so that one
+    /// app never has two layouts in a scene; a layout's name is exact.
     AppLayout* getAppLayout(const std::string& appName) const;
     AppLayout* getAppLayoutByName(const std::string& layoutName) const;
     AppLayout* getMainLayout() const { return mainLayout_; }
