@@ -109,7 +109,7 @@ AppNodePtr AppManager::createInLayout(const AppCfg& app, const std::string& name
                                       const common::StringMap& properties, const std::string& sceneName,
                                       const std::string& layoutName) {
     CoreScene* scene = framework_.viewManager().getScene(sceneName);
-    AppLayout* layout = scene ? scene->getAppLayoutByName(layoutName) : nullptr;
+    AppLayout* layout = scene ? scene->getLayoutForApp(name, layoutName) : nullptr;
     if (!layout) return nullptr;
 
     AppNodePtr node = addAppInstance(framework_.appFactory().createAppInstance(app.launchName), name,

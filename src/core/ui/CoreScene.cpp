@@ -60,6 +60,12 @@ AppLayout* CoreScene::getAppLayoutByName(const std::string& layoutName) const {
     return found == layouts_.end() ? nullptr : *found;
 }
 
+AppLayout* CoreScene::getLayoutForApp(const std::string& appName, const std::string& layoutName) const {
+    if (AppLayout* own = getAppLayout(appName)) return own;
+    AppLayout* named = getAppLayoutByName(layoutName);
+    return named && named->getAppName().empty() ? named : nullptr;
+}
+
 AppViewConfig CoreScene::getAppViewConfig(const AppLayout& layout) const {
     AppViewConfig config = layout.getAppViewConfig();
     config.sceneName = getName();

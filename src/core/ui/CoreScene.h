@@ -36,6 +36,9 @@ public:
     /// app never has two layouts in a scene; a layout's name is exact.
     AppLayout* getAppLayout(const std::string& appName) const;
     AppLayout* getAppLayoutByName(const std::string& layoutName) const;
+    /// Where the app is shown: the layout that names it, or else the layout of that name when it names no
+    /// app. Layout names may repeat in the tree, and an app never takes the layout of another.
+    AppLayout* getLayoutForApp(const std::string& appName, const std::string& layoutName) const;
     AppLayout* getMainLayout() const { return mainLayout_; }
     AppLayout* getFirstLayout() const { return layouts_.empty() ? nullptr : layouts_.front(); }
 
