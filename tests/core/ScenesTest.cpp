@@ -24,7 +24,8 @@ constexpr char kConfiguration[] = R"({
     {"Name": "Broken", "LaunchName": "TestApp", "Properties": {"init": "fail"}},
     {"Name": "Blind", "LaunchName": "TestApp", "Properties": {"view": "none"}},
     {"Name": "Page", "LaunchName": "TestApp", "DefaultScene": "Page"},
-    {"Name": "Helper", "LaunchName": "TestApp", "Type": "Service"}],
+    {"Name": "Helper", "LaunchName": "TestApp", "Type": "Service"},
+    {"Name": "Guest", "LaunchName": "TestApp", "DefaultScene": "Taken"}],
   "View": {"MainScene": "Main", "Scenes": [
     {"Name": "Main", "Children": [{"App": "Bar"}]},
     {"Name": "Cards", "Children": [{"App": "Cards"}, {"App": "Bar"}]},
@@ -34,6 +35,13 @@ constexpr char kConfiguration[] = R"({
     {"Name": "Misnamed", "Children": [{"App": "Cards"}, {"App": "Nobody"}, {"App": "Bar"}]},
     {"Name": "Blind", "Children": [{"App": "Blind"}, {"App": "Bar"}]},
     {"Name": "Page", "Children": [{"App": "Page"}]},
+    {"Name": "Twice", "Children": [
+      {"Name": "Left", "Children": [{"App": "Cards"}]},
+      {"Name": "Right", "Children": [{"App": "cards", "Children": [{"App": "Wheel"}]}]}]},
+    {"Name": "Alike", "Children": [
+      {"Name": "Left", "Children": [{"Name": "Place", "App": "Cards"}]},
+      {"Name": "Place", "Children": [{"Name": "Place", "App": "Wheel"}]}]},
+    {"Name": "Taken", "MainLayout": "Wheel", "Children": [{"App": "Wheel"}]},
     {"Name": "Faded", "Transition": {"Name": "CrossFade", "Duration": 0.5}},
     {"Name": "Unnamed", "Transition": {"Name": "crossfade", "Duration": 0.5}},
     {"Name": "Instant", "Transition": {"Name": "CrossFade", "Duration": 0}}]}})";
@@ -153,6 +161,44 @@ TEST_F(ScenesTest, ClosingAnAppThatASceneWaitsForCancelsTheSwitchSoThatItCanBeTr
     run("Slow");
     report("Slow", AppState::Running);
     EXPECT_TRUE(stage.find("SlowView"));
+}
+
+// The pool knows an app by its name in any case, so a second layout would move its view back and forth at
+// each of its reports, and a game reports at each move.
+TEST_F(ScenesTest, AnAppThatTwoLayoutsNameInAnyCaseIsShownInTheFirstAndStaysThere) {
+    auto& created = framework.probe().record<AppInstanceCreated>();
+    run("Twice");
+    test::TestApp& cards = *framework.find("Cards");
+    report("Cards", AppState::Paused);
+    report("Cards", AppState::Running);
+
+    EXPECT_THAT(cards.takeCalls(), ElementsAre("start"));
+    EXPECT_TRUE(stage.find("Twice/Left/Cards/CardsView"));
+    EXPECT_FALSE(stage.find("Right/cards"));
+    ASSERT_EQ(created.size(), 1u) << "the layout left out takes its children along";
+    EXPECT_EQ(created[0].appName, "Cards");
+}
+
+TEST_F(ScenesTest, LayoutsOfOneNameEachShowTheAppThatTheyName) {
+    run("Alike");
+    report("Cards", AppState::Paused);
+    report("Cards", AppState::Running);
+
+    for (const char* app : {"Cards", "Wheel"})
+        EXPECT_THAT(framework.find(app)->takeCalls(), ElementsAre("start"));
+    EXPECT_TRUE(stage.find("Left/Place/CardsView"));
+    EXPECT_TRUE(stage.find("Place/Place/WheelView"));
+}
+
+TEST_F(ScenesTest, AnAppIsNotLaunchedIntoAMainLayoutThatShowsAnotherApp) {
+    auto& answers = framework.probe().record<LaunchApplicationResponse>();
+    core.publish<LaunchApplicationRequest>("Guest", "tag", common::StringMap{});
+    stage.runFrames();
+
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].app.id, 0);
+    EXPECT_FALSE(framework.find("Guest"));
+    EXPECT_EQ(framework.sceneName(), "Main");
 }
 
 TEST_F(ScenesTest, AnAppWithoutAViewLosesItsSceneAtTheNextReport) {

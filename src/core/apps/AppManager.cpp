@@ -59,7 +59,8 @@ AppNodePtr AppManager::launchApp(const std::string& name, const common::StringMa
 
     // Were the scene's own entry for this app kept, its properties would replace the requested ones.
     Entries apps = getAppsToLaunchForScene(*scene);
-    std::erase_if(apps, [&](const AppLaunchData& entry) { return entry.appName == name; });
+    std::erase_if(
+        apps, [&](const AppLaunchData& entry) { return common::Utils::compareNoCase(entry.appName, name); });
     apps.insert(apps.begin(), {name, layout->getName(), properties});
     launchBinding(std::move(apps), app->defaultScene);
     return framework_.getAppNode(name);
@@ -108,7 +109,7 @@ AppNodePtr AppManager::createInLayout(const AppCfg& app, const std::string& name
                                       const common::StringMap& properties, const std::string& sceneName,
                                       const std::string& layoutName) {
     CoreScene* scene = framework_.viewManager().getScene(sceneName);
-    AppLayout* layout = scene ? scene->getAppLayoutByName(layoutName) : nullptr;
+    AppLayout* layout = scene ? scene->getLayoutForApp(name, layoutName) : nullptr;
     if (!layout) return nullptr;
 
     AppNodePtr node = addAppInstance(framework_.appFactory().createAppInstance(app.launchName), name,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/Utils.h"
 #include "contract/Assertion.h"
 #include "core/CoreImpl.h"
 #include "core/apps/AppManager.h"
@@ -9,10 +10,22 @@
 namespace core {
 namespace {
 
+bool isListed(const std::vector<AppLaunchData>& apps, const std::string& appName) {
+    return std::ranges::any_of(apps, [&](const AppLaunchData& entry) {
+        return common::Utils::compareNoCase(entry.appName, appName);
+    });
+}
+
+// By the scene's own rule: the first layout of an app shows it, and a later one is left out with its
+// children. A second entry would move the app's view between two layouts at each of its reports.
 void collectApps(const LayoutSet& layouts, std::vector<AppLaunchData>& apps) {
     for (const LayoutConfig& layout : layouts) {
-        if (!layout.app.empty()) apps.push_back({layout.app, layout.name, layout.properties});
-        collectApps(layout.children, apps);
+        if (layout.app.empty()) {
+            collectApps(layout.children, apps);
+        } else if (!isListed(apps, layout.app)) {
+            apps.push_back({layout.app, layout.name, layout.properties});
+            collectApps(layout.children, apps);
+        }
     }
 }
 
@@ -59,7 +72,7 @@ void AppManager::onSceneOrientationChanged(const CoreScene& scene) {
     if (!binding) return;
     const std::size_t known = binding->apps.size();
     for (AppLaunchData& entry : getAppsToLaunchForScene(scene)) {
-        if (!binding->findApp(entry.appName)) binding->apps.push_back(std::move(entry));
+        if (!isListed(binding->apps, entry.appName)) binding->apps.push_back(std::move(entry));
     }
     if (binding->apps.size() > known) launchBinding(binding);
 }

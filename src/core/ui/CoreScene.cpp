@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/text/Utils.h"
 #include "core/apps/AppPool.h"
 #include "engine/actions/Actions.h"
 
@@ -48,13 +49,21 @@ void CoreScene::removeAllLayouts() {
 }
 
 AppLayout* CoreScene::getAppLayout(const std::string& appName) const {
-    const auto found = std::ranges::find(layouts_, appName, &AppLayout::getAppName);
+    const auto found = std::ranges::find_if(layouts_, [&](const AppLayout* layout) {
+        return common::Utils::compareNoCase(layout->getAppName(), appName);
+    });
     return found == layouts_.end() ? nullptr : *found;
 }
 
 AppLayout* CoreScene::getAppLayoutByName(const std::string& layoutName) const {
     const auto found = std::ranges::find(layouts_, layoutName, &AppLayout::getName);
     return found == layouts_.end() ? nullptr : *found;
+}
+
+AppLayout* CoreScene::getLayoutForApp(const std::string& appName, const std::string& layoutName) const {
+    if (AppLayout* own = getAppLayout(appName)) return own;
+    AppLayout* named = getAppLayoutByName(layoutName);
+    return named && named->getAppName().empty() ? named : nullptr;
 }
 
 AppViewConfig CoreScene::getAppViewConfig(const AppLayout& layout) const {

@@ -32,9 +32,13 @@ public:
 
     /// Parents before children.
     const std::vector<AppLayout*>& getLayouts() const { return layouts_; }
-    /// Each gives null when there is none. Names are exact.
+    /// Each gives null when there is none. An app's name is in any case, as the pool knows it, so that one
+    /// app never has two layouts in a scene; a layout's name is exact.
     AppLayout* getAppLayout(const std::string& appName) const;
     AppLayout* getAppLayoutByName(const std::string& layoutName) const;
+    /// Where the app is shown: the layout that names it, or else the layout of that name when it names no
+    /// app. Layout names may repeat in the tree, and an app never takes the layout of another.
+    AppLayout* getLayoutForApp(const std::string& appName, const std::string& layoutName) const;
     AppLayout* getMainLayout() const { return mainLayout_; }
     AppLayout* getFirstLayout() const { return layouts_.empty() ? nullptr : layouts_.front(); }
 

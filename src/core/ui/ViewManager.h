@@ -28,7 +28,8 @@ public:
     CoreScene* getCurrentScene() const { return scenes_.getCurrentScene(); }
     std::string getCurrentSceneName() const;
 
-    /// Moves the app's view into the layout, pausing the app that it displaces. An app that has no view to
+    /// Moves the app's view into the layout that the scene gives it (`CoreScene::getLayoutForApp`), pausing
+    /// the app that it displaces. An app that has no view to
     /// give falls to the state None.
     bool addAppView(const AppNodePtr& app, const std::string& sceneName, const std::string& layoutName);
     /// The loading screen stands for every app's preview.

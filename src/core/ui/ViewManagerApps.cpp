@@ -14,7 +14,7 @@ bool ViewManager::addAppView(const AppNodePtr& app, const std::string& sceneName
     if (!verify(isReady(app->getState()))) return false;
     CoreScene* scene = getScene(sceneName);
     if (!verify(scene)) return false;
-    AppLayout* layout = scene->getAppLayoutByName(layoutName);
+    AppLayout* layout = scene->getLayoutForApp(app->name(), layoutName);
     if (!verify(layout)) return false;
 
     if (const Placement old = findAppView(app->id()); old.view) {
