@@ -1,5 +1,6 @@
 #include "sportService/JavaBridge.h"
 
+#include "engine/app/Driver.h"
 #include "engine/base/Log.h"
 #include "engine/jni/Jni.h"
 #include "sportService/SportConnector.h"
@@ -30,7 +31,10 @@ void MessageToHost(const char* text) {
 
 void Java_com_morlenso_slidergamelib_KivraConnector_messageToKivra(JNIEnv* env, jclass, jstring message) {
     kivra::logInfo(kLogTag, "Message to kivra");
-    const std::optional<std::string> text = kivra::jni::toUtf8(env, message);
+    // No text is an empty one, and is answered as such.
+    const std::optional<std::string> text =
+        message ? kivra::jni::toUtf8(env, message) : std::optional<std::string>("");
     if (!text) return kivra::logInfo(kLogTag, "String copy failed.");
-    sport_service::SportConnector::GetInstance()->messageFromSport(*text);
+    // A stop that the host asks for while it hears the acknowledgement waits until the message is handed on.
+    kivra::driver().hostCall([&] { sport_service::SportConnector::GetInstance()->messageFromSport(*text); });
 }
