@@ -81,10 +81,8 @@ void Driver::setForeground(bool foreground) {
     });
 }
 
-void Driver::input(std::function<void()> event) {
-    if (!admits("input")) return;
-    if (isBusy()) return deferred_.push_back(std::move(event));
-    inside(event);
+void Driver::input(const std::function<void()>& event) {
+    if (admits("input")) inside(event);
 }
 
 bool Driver::admits(const char* entry) const {
@@ -107,27 +105,14 @@ void Driver::inside(const std::function<void()>& body) {
     ++depth_;
     body();
     --depth_;
-    if (!isBusy()) settle();
-}
-
-/// Carries out, in order, what the host asked for from inside the call that has just returned.
-void Driver::settle() {
-    while (!stopAsked_ && runtime_ && !deferred_.empty()) {
-        const std::function<void()> next = std::move(deferred_.front());
-        deferred_.erase(deferred_.begin());
-        ++depth_;
-        next();
-        --depth_;
-    }
-    deferred_.clear();
-    if (std::exchange(stopAsked_, false)) tearDown();
+    // The stop that the host asked for inside the call.
+    if (!isBusy() && std::exchange(stopAsked_, false)) tearDown();
 }
 
 void Driver::tearDown() {
     ++depth_;  // what the program says as it ends may not start anything new
     runtime_.reset();
     --depth_;
-    deferred_.clear();
     stopAsked_ = refusalLogged_ = false;
     mainThread_ = std::thread::id{};
 }

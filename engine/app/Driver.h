@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/app/Runtime.h"
 
@@ -23,9 +22,8 @@ struct Launch {
 /// The thread that starts the engine is its main thread until the stop, and every call but a message must
 /// come from there: one from another thread is refused with a logged error and has no effect.
 ///
-/// The engine calls out to the host (a message, a log line), and the host may call back in from there. That
-/// is safe: a frame asked for inside a call is refused, and a stop, a change of foreground or an input waits
-/// until the outermost call has returned.
+/// The engine calls out to the host (a message), and the host may call back in from there. That is safe: a
+/// frame asked for inside a call is refused, and a stop waits until the outermost call has returned.
 class Driver {
 public:
     using ApplicationFactory = std::unique_ptr<Application> (*)();
@@ -39,22 +37,21 @@ public:
     /// One frame of game time.
     void step(float seconds);
     void setForeground(bool foreground);
-    /// A touch or a key, now or once the outermost call has returned.
-    void input(std::function<void()> event);
+    /// Runs a touch or a key.
+    void input(const std::function<void()>& event);
 
     /// Whether the calling thread may look at the running engine. A thread other than the main thread
     /// hears no, and the refusal of `entry` is logged.
     bool admits(const char* entry) const;
-    /// Whether the engine is running a call of the host's, on this thread.
-    bool isBusy() const { return depth_ > 0; }
     /// Runs `body` as a call of the host's when this is the main thread; from any other thread, just runs it.
     void hostCall(const std::function<void()>& body);
 
 private:
+    /// Whether a call of the host's is running on the main thread.
+    bool isBusy() const { return depth_ > 0; }
     bool mayStart(const Launch& launch) const;
     bool isMainThread() const { return mainThread_.load() == std::this_thread::get_id(); }
     void inside(const std::function<void()>& body);
-    void settle();
     void tearDown();
     void refuseInside(const char* entry);
 
@@ -63,7 +60,6 @@ private:
     int depth_ = 0;
     bool stopAsked_ = false;
     bool refusalLogged_ = false;
-    std::vector<std::function<void()>> deferred_;
 };
 
 /// The process's driver. It always exists.

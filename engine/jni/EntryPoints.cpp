@@ -147,8 +147,7 @@ JNIEXPORT jfloatArray Java_org_kivrax_lib_Engine_locate(JNIEnv* env, jclass, jst
 }
 
 JNIEXPORT jboolean Java_org_kivrax_lib_Engine_saveScreenshot(JNIEnv* env, jclass, jstring file) {
-    // Drawing lays the scene out, which a call that is running may be in the middle of.
-    if (!driver().admits("saveScreenshot") || driver().isBusy()) return false;
+    if (!driver().admits("saveScreenshot")) return false;
     return !director().hasEnded() && director().capture().savePng(textOf(env, file));
 }
 

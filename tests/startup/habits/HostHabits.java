@@ -18,7 +18,8 @@ import org.kivrax.lib.Engine;
  * and a host's init for a blackjack table.
  */
 public final class HostHabits {
-    private static final String RESET = "\"GameState\":\"Reset\"";
+    /** The library's first words after a start, which a host answers with an init. */
+    private static final String RESET = "{\"GameState\":\"Reset\"}";
     private static final int BLACKJACK = 20207;
     private static final int ROULETTE = 20108;
     /** Frames that a start may take before its Reset. */

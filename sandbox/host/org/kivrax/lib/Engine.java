@@ -3,7 +3,7 @@ package org.kivrax.lib;
 /**
  * The engine's entry points. The thread that calls {@link #start} becomes the engine's main thread, and
  * all the others are called on it: from another thread they are refused. Called back from inside a
- * message, a frame is refused, and the rest takes effect once the library's call has returned.
+ * message, a frame is refused, and a stop takes effect once the library's call has returned.
  */
 public final class Engine {
     public static final int FRAMES_PER_SECOND = 60;
