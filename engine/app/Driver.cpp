@@ -96,11 +96,6 @@ bool Driver::admits(const char* entry) const {
     return false;
 }
 
-void Driver::hostCall(const std::function<void()>& body) {
-    if (isMainThread()) return inside(body);
-    body();
-}
-
 void Driver::inside(const std::function<void()>& body) {
     ++depth_;
     body();

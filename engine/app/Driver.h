@@ -43,14 +43,11 @@ public:
     /// Whether the calling thread may look at the running engine. A thread other than the main thread
     /// hears no, and the refusal of `entry` is logged.
     bool admits(const char* entry) const;
-    /// Runs `body` as a call of the host's when this is the main thread; from any other thread, just runs it.
-    void hostCall(const std::function<void()>& body);
 
 private:
     /// Whether a call of the host's is running on the main thread.
     bool isBusy() const { return depth_ > 0; }
     bool mayStart(const Launch& launch) const;
-    bool isMainThread() const { return mainThread_.load() == std::this_thread::get_id(); }
     void inside(const std::function<void()>& body);
     void tearDown();
     void refuseInside(const char* entry);

@@ -1,6 +1,5 @@
 #include "sportService/JavaBridge.h"
 
-#include "engine/app/Driver.h"
 #include "engine/base/Log.h"
 #include "engine/jni/Jni.h"
 #include "sportService/SportConnector.h"
@@ -35,6 +34,5 @@ void Java_com_morlenso_slidergamelib_KivraConnector_messageToKivra(JNIEnv* env, 
     const std::optional<std::string> text =
         message ? kivra::jni::toUtf8(env, message) : std::optional<std::string>("");
     if (!text) return kivra::logInfo(kLogTag, "String copy failed.");
-    // A stop that the host asks for while it hears the acknowledgement waits until the message is handed on.
-    kivra::driver().hostCall([&] { sport_service::SportConnector::GetInstance()->messageFromSport(*text); });
+    sport_service::SportConnector::GetInstance()->messageFromSport(*text);
 }
