@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/app/Director.h"
@@ -43,8 +44,9 @@ bool Driver::start(const Launch& launch, ApplicationFactory createApplication) {
 
 bool Driver::mayStart(const Launch& launch) const {
     if (!isReadableFolder(launch.resourceFolder)) {
-        logError(kLogTag, "There are no resources to read in '{}'; the engine does not start",
-                 launch.resourceFolder);
+        std::string shown = launch.resourceFolder;
+        std::ranges::replace(shown, '\0', '?');
+        logError(kLogTag, "There are no resources to read in '{}'; the engine does not start", shown);
         return false;
     }
     if (!View::canHave(launch.view.size)) {
