@@ -27,6 +27,8 @@ public:
     /// These two alternate.
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// The last call, when the host stops the engine after a successful launch. The view is still there.
+    virtual void applicationWillTerminate() {}
 };
 
 /// The start hook. The program defines it, and the platform's entry point calls it.

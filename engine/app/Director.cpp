@@ -84,11 +84,13 @@ void Director::reset() {
 }
 
 void Director::step(float seconds) {
-    if (!isLive()) return;
+    if (!isLive() || stepping_) return;
+    stepping_ = true;
     if (!paused_) scheduler().update(seconds);
     if (nextScene_) enterNextScene();
     layOut();
     releaseFrameObjects();
+    stepping_ = false;
 }
 
 void Director::enterNextScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/app/View.h"
@@ -48,11 +49,13 @@ public:
 
     /// Asks the platform to stop. No more frames run.
     void end() { ended_ = true; }
+    /// Any thread may ask.
     bool hasEnded() const { return ended_; }
     /// Drops the scenes, callbacks, caches and the view, and is then as new. Not for use inside a frame.
     void reset();
 
     /// Runs one frame without drawing: scheduler, scene change, layout, and the end of the frame's objects.
+    /// Inside a frame it does nothing: frames never nest.
     void step(float seconds);
     /// Draws and shows the scene if its picture has changed; returns whether it did.
     bool drawIfChanged();
@@ -81,7 +84,8 @@ private:
     float interval_ = kFrameSeconds;
     bool paused_ = false;
     bool animating_ = true;
-    bool ended_ = false;
+    std::atomic<bool> ended_ = false;
+    bool stepping_ = false;
     bool needsRedraw_ = true;
     bool needsLayout_ = false;
 };

@@ -16,10 +16,12 @@ std::unique_ptr<Runtime> Runtime::start(std::unique_ptr<Application> application
     director().setView(View::open(view));
     if (!director().getView()) return nullptr;
     std::unique_ptr<Runtime> runtime(new Runtime(std::move(application)));
-    return runtime->application_->applicationDidFinishLaunching() ? std::move(runtime) : nullptr;
+    runtime->launched_ = runtime->application_->applicationDidFinishLaunching();
+    return runtime->launched_ ? std::move(runtime) : nullptr;
 }
 
 Runtime::~Runtime() {
+    if (launched_) application_->applicationWillTerminate();
     application_.reset();
     audio::shutDown();
     director().reset();

@@ -26,6 +26,7 @@ private:
 
     std::unique_ptr<Application> application_;
     bool foreground_ = true;
+    bool launched_ = false;
 };
 
 }  // namespace kivra

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/app/Director.h"
@@ -60,7 +61,18 @@ void dispatchKeyboard(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
+bool View::canHave(Size size) {
+    const auto fits = [](float side) {
+        return side >= 1 && side <= kLargestSide && side == std::floor(side);
+    };
+    return fits(size.width) && fits(size.height);
+}
+
 std::unique_ptr<View> View::open(const ViewOptions& options) {
+    if (!canHave(options.size)) {
+        logError("view", "A view cannot be {} by {} points", options.size.width, options.size.height);
+        return nullptr;
+    }
     if (!startVideo(options.offscreen)) {
         logError("view", "There is no display: {}", SDL_GetError());
         return nullptr;

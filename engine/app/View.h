@@ -29,7 +29,12 @@ enum class WindowEvent { Minimized, Restored, Closed };
 /// The surface that the director draws on: a window, or a picture in memory. There is one at a time.
 class View {
 public:
-    /// Null, with a log line, when there is no display or nothing to draw with.
+    /// The longest side, in points, that a view may have.
+    static constexpr float kLargestSide = 8192;
+
+    /// Whether a view of that size can be made: whole points, at least one and at most the largest side.
+    static bool canHave(Size size);
+    /// Null, with a log line, when there is no display, nothing to draw with, or the size is out of reach.
     static std::unique_ptr<View> open(const ViewOptions& options);
     ~View();
 

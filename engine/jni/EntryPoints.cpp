@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/app/Director.h"
-#include "engine/app/Runtime.h"
+#include "engine/app/Driver.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/files/Files.h"
 #include "engine/http/HttpClient.h"
@@ -16,12 +16,6 @@
 
 namespace kivra {
 namespace {
-
-/// Not destroyed with the process, which may end on another thread while a frame runs.
-std::unique_ptr<Runtime>& runtime() {
-    static auto& current = *new std::unique_ptr<Runtime>;
-    return current;
-}
 
 std::string textOf(JNIEnv* env, jstring text) {
     return jni::toUtf8(env, text).value_or("");
@@ -37,7 +31,9 @@ bool takesInput() {
 }
 
 void touch(TouchPhase phase, float x, float y) {
-    if (takesInput()) events().dispatchTouch(phase, {x, y});
+    driver().input([=] {
+        if (takesInput()) events().dispatchTouch(phase, {x, y});
+    });
 }
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -75,31 +71,32 @@ extern "C" {
 JNIEXPORT jboolean Java_org_kivrax_lib_Engine_start(JNIEnv* env, jclass, jstring resourceFolder,
                                                     jstring writableFolder, jint width, jint height,
                                                     jboolean windowed) {
-    if (runtime()) return false;
-    files::setResourceFolder(textOf(env, resourceFolder));
-    files::setWritableFolder(textOf(env, writableFolder));
-    const Size size{static_cast<float>(width), static_cast<float>(height)};
-    runtime() = Runtime::start(createApplication(), {.size = size, .offscreen = !windowed});
-    return runtime() != nullptr;
+    const Launch launch{
+        .resourceFolder = textOf(env, resourceFolder),
+        .writableFolder = textOf(env, writableFolder),
+        .view = {.size{static_cast<float>(width), static_cast<float>(height)}, .offscreen = !windowed}};
+    return driver().start(launch, &createApplication);
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_stop(JNIEnv*, jclass) {
-    runtime().reset();
+    driver().stop();
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_run(JNIEnv*, jclass) {
-    if (runtime()) runtime()->run();
+    driver().run();
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_setTitle(JNIEnv* env, jclass, jstring title) {
+    if (!driver().admits("setTitle")) return;
     if (View* view = director().getView()) view->setTitle(textOf(env, title));
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_step(JNIEnv*, jclass) {
-    if (runtime()) director().step(kFrameSeconds);
+    driver().step(kFrameSeconds);
 }
 
 JNIEXPORT jboolean Java_org_kivrax_lib_Engine_isLoading(JNIEnv*, jclass) {
+    if (!driver().admits("isLoading")) return false;
     // A page needs frames to finish loading, so without them it would count for ever.
     const bool runsFrames = !director().hasEnded() && director().isAnimating();
     return HttpClient::isAnyTransferOnTheWire() || (runsFrames && web::browser().isBusy());
@@ -118,18 +115,20 @@ JNIEXPORT void Java_org_kivrax_lib_Engine_touchUp(JNIEnv*, jclass, jfloat x, jfl
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_pressBack(JNIEnv*, jclass) {
-    if (takesInput()) events().dispatchKey(KeyCode::Back);
+    driver().input([] {
+        if (takesInput()) events().dispatchKey(KeyCode::Back);
+    });
 }
 
 JNIEXPORT void Java_org_kivrax_lib_Engine_setForeground(JNIEnv*, jclass, jboolean foreground) {
-    if (runtime() && !director().hasEnded()) runtime()->setForeground(foreground);
+    driver().setForeground(foreground);
 }
 
 JNIEXPORT jstring Java_org_kivrax_lib_Engine_dump(JNIEnv* env, jclass) {
     rapidjson::StringBuffer json;
     Writer writer(json);
     writer.StartArray();
-    if (Scene* scene = shownScene()) {
+    if (Scene* scene = driver().admits("dump") ? shownScene() : nullptr) {
         for (const NodeReport& node : inspect(*scene)) writeNode(writer, node);
     }
     writer.EndArray();
@@ -137,7 +136,8 @@ JNIEXPORT jstring Java_org_kivrax_lib_Engine_dump(JNIEnv* env, jclass) {
 }
 
 JNIEXPORT jfloatArray Java_org_kivrax_lib_Engine_locate(JNIEnv* env, jclass, jstring pathEnd) {
-    const Node* node = shownScene() ? findVisible(*shownScene(), textOf(env, pathEnd)) : nullptr;
+    if (!driver().admits("locate") || !shownScene()) return nullptr;
+    const Node* node = findVisible(*shownScene(), textOf(env, pathEnd));
     jfloatArray point = node ? env->NewFloatArray(2) : nullptr;
     if (!point) return nullptr;
     const Vec2 middle = node->getWorldBox().middle();
@@ -147,7 +147,8 @@ JNIEXPORT jfloatArray Java_org_kivrax_lib_Engine_locate(JNIEnv* env, jclass, jst
 }
 
 JNIEXPORT jboolean Java_org_kivrax_lib_Engine_saveScreenshot(JNIEnv* env, jclass, jstring file) {
-    return runtime() && !director().hasEnded() && director().capture().savePng(textOf(env, file));
+    if (!driver().admits("saveScreenshot")) return false;
+    return !director().hasEnded() && director().capture().savePng(textOf(env, file));
 }
 
 }  // extern "C"

@@ -30,7 +30,9 @@ void MessageToHost(const char* text) {
 
 void Java_com_morlenso_slidergamelib_KivraConnector_messageToKivra(JNIEnv* env, jclass, jstring message) {
     kivra::logInfo(kLogTag, "Message to kivra");
-    const std::optional<std::string> text = kivra::jni::toUtf8(env, message);
+    // No text is an empty one, and is answered as such.
+    const std::optional<std::string> text =
+        message ? kivra::jni::toUtf8(env, message) : std::optional<std::string>("");
     if (!text) return kivra::logInfo(kLogTag, "String copy failed.");
     sport_service::SportConnector::GetInstance()->messageFromSport(*text);
 }

@@ -3,6 +3,7 @@
 #include "common/url/UrlsManager.h"
 #include "contract/ICore.h"
 #include "contract/WebViewMessages.h"
+#include "engine/app/Director.h"
 #include "engine/base/Scheduler.h"
 #include "engine/web/Browser.h"
 #include "sportService/JavaBridge.h"
@@ -11,6 +12,8 @@
 
 namespace sport_service {
 namespace {
+
+constexpr char kEndedDescription[] = "The games have ended: stop and start the library";
 
 void sendResponse(const std::string& msgId, SportError verdict) {
     ToSportMessage response;
@@ -26,8 +29,23 @@ SportConnector* SportConnector::GetInstance() {
     return instance;
 }
 
+SportError SportConnector::judge(FromSportMessage& message, const std::string& text) {
+    if (!message.deserialize(text)) return {SportErrorType::ParseFailed, "Json parse failed"};
+    SportError verdict = validate(message);
+    // Once the engine has ended, as the back key ends it, no frame will ever carry the message out.
+    if (verdict.getCode() == SportErrorType::Ok && kivra::director().hasEnded()) {
+        return {SportErrorType::InitError, kEndedDescription};
+    }
+    return verdict;
+}
+
 bool SportConnector::init(core::ICore* core) {
     if (!core) return false;
+    // A new framework is a new start: its first reset goes to the host, and nobody is logged in yet.
+    resetSeen_ = loggedOut_ = false;
+    lastGameState_ = KivraGameState{};
+    lastLogin_ = HostLogin{};
+    lastAppInfo_ = AppInfo{};
     core_ = core->weak();
     sessionData_.init(core);
     urls_ = common::createUrlsManager();
@@ -38,9 +56,7 @@ bool SportConnector::init(core::ICore* core) {
 
 void SportConnector::messageFromSport(const std::string& text) {
     auto message = std::make_shared<FromSportMessage>();
-    const SportError verdict = message->deserialize(text)
-                                   ? validate(*message)
-                                   : SportError(SportErrorType::ParseFailed, "Json parse failed");
+    const SportError verdict = judge(*message, text);
     sendResponse(message->getMsgId(), verdict);
     if (verdict.getCode() != SportErrorType::Ok) return;
     kivra::scheduler().runOnMainThread([this, message = std::move(message)] { accept(message); });

@@ -6,6 +6,7 @@
 #include "common/model/SessionDataHelper.h"
 #include "contract/Subscription.h"
 #include "sportService/pods/InboundPods.h"
+#include "sportService/pods/OutboundPods.h"
 
 namespace common {
 class IUrlsManager;
@@ -25,7 +26,8 @@ public:
     /// Any thread may ask. The instance is never destroyed.
     static SportConnector* GetInstance();
 
-    /// Until this is called, accepted messages go nowhere. False for a null core.
+    /// Until this is called, accepted messages go nowhere. False for a null core. Each call begins afresh,
+    /// as after a start: the next reset notice goes to the host.
     bool init(core::ICore* core);
 
     /// Any thread may call it. Every text gets exactly one acknowledgement; a refused one changes nothing.
@@ -33,6 +35,8 @@ public:
     static void messageToSport(const ToSportMessage& message);
 
 private:
+    /// Reads the text into the message and gives the acknowledgement's verdict.
+    static SportError judge(FromSportMessage& message, const std::string& text);
     void accept(const std::shared_ptr<FromSportMessage>& message);
     /// Whether the message ends the session of the player whom the host named last.
     bool endsSession(const FromSportMessage& message) const;

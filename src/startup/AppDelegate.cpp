@@ -51,4 +51,8 @@ void AppDelegate::applicationWillEnterForeground() {
     kivra::audio::resumeAll();
 }
 
+void AppDelegate::applicationWillTerminate() {
+    core::uninitCore();
+}
+
 }  // namespace startup

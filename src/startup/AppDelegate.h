@@ -18,6 +18,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    /// Ends the framework and every app in it, so that the next start begins afresh.
+    void applicationWillTerminate() override;
 
 private:
     core::AppRegistry registry_;

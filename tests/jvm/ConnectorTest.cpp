@@ -72,8 +72,9 @@ TEST_F(Connector, AThousandMessagesFromAnotherJavaThreadAreAcknowledgedInsideThe
             env->DeleteLocalRef(text);
             EXPECT_EQ(heard(), fmt::format("{{\"MsgID\":\"{}\",\"Error\":{{\"Code\":\"S_OK\"}}}}\n", id));
         }
+        // No text at all is answered as an empty one.
         Java_com_morlenso_slidergamelib_KivraConnector_messageToKivra(env, nullptr, nullptr);
-        EXPECT_EQ(heard(), "");
+        EXPECT_EQ(heard(), "{\"Error\":{\"Code\":\"E_ERROR(10)\",\"Description\":\"Json parse failed\"}}\n");
         vm->DetachCurrentThread();
     });
 

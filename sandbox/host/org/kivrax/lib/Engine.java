@@ -2,16 +2,21 @@ package org.kivrax.lib;
 
 /**
  * The engine's entry points. The thread that calls {@link #start} becomes the engine's main thread, and
- * all the others are called on it.
+ * all the others are called on it: from another thread they are refused. Called back from inside a
+ * message, a frame is refused, and a stop takes effect once the library's call has returned.
  */
 public final class Engine {
     public static final int FRAMES_PER_SECOND = 60;
 
-    /** Opens a view of that many pixels, in a window or off screen, and launches the library in it. */
+    /**
+     * Opens a view of that many pixels, in a window or off screen, and launches the library in it. False,
+     * having done nothing, when an engine runs already, the folder cannot be read or the size is not 1 to
+     * 8192.
+     */
     public static native boolean start(
         String resourceFolder, String writableFolder, int width, int height, boolean windowed);
 
-    /** Ends the engine, unless the library has done so. */
+    /** Ends the engine and the library; a start after it begins afresh. */
     public static native void stop();
 
     /** Plays in the window until it is closed or the library ends the engine. */
