@@ -33,6 +33,8 @@ public:
     static void messageToSport(const ToSportMessage& message);
 
 private:
+    /// On the host's thread.
+    static void notePlayer(const FromSportMessage& message);
     void accept(const std::shared_ptr<FromSportMessage>& message);
     void storeAppInfo(const AppInfo& info);
     void storeLogin(const HostLogin& login);

@@ -192,9 +192,10 @@ TEST_F(Rounds, AnInitForAnotherGameIsRefusedAndTheRoundGoesOn) {
     host.init(BlackjackTable::kPerfectBlackjack);
     host.until("E_ERROR(6)");
     table.settle();
-    table.press("btn_center");
+    EXPECT_FALSE(host.dump().showsText("restored"));
 
     table.play("btn_stand");
+    EXPECT_FALSE(host.dump().showsText("restored"));
     EXPECT_EQ(table.band(), "2X BET|REBET|YOU WIN|€10.00");
 }
 

@@ -13,6 +13,9 @@ struct RegulationData {
     struct Action {
         int id = 0;
         std::string text;
+        /// Both the id and a text were given, so the action can be offered. One without them is read as id 0
+        /// with an empty text, which the player never chose.
+        bool offered = false;
     };
 
     struct RegulationInfo {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/PlayerSession.h"
 #include "common/queues/CallbackQueue.h"
 #include "network/NetworkLayer.h"
 #include "network/RequestHolder.h"
@@ -122,7 +123,8 @@ private:
     bool authorise(common::AuthRequest& request) const;
     bool accept(common::JsonResponse& answer);
     bool checkRegulation(const GameResponse& answer, bool& hold);
-    bool sendSavedRequest() { return held_.resend(); }
+    /// Not when the player it was held for has gone meanwhile: it is then dropped.
+    bool sendSavedRequest();
     void handleJoinResponse(const JoinResponse& answer);
 
     bool isNeedHandleError(const common::ErrorState& error) const;
@@ -138,6 +140,7 @@ private:
     std::string awaitedBinding_;
     std::set<int> registeredErrors_;
     common::RequestHolder held_{*this};
+    common::PlayerSession::Number heldFor_ = 0;
     int lastGameMessage_ = kNoRequest;
     common::CallbackQueue deferredJoinSteps_;
 };

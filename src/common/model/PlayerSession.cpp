@@ -1,0 +1,32 @@
+#include "common/model/PlayerSession.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace common {
+namespace {
+
+std::atomic<PlayerSession::Number> number{0};
+std::mutex tokenMutex;
+/// Empty while nobody is logged in.
+std::string lastToken;
+
+}  // namespace
+
+PlayerSession::Number PlayerSession::current() {
+    return number.load();
+}
+
+void PlayerSession::login(const std::string& ssoToken) {
+    const std::lock_guard lock(tokenMutex);
+    if (!lastToken.empty() && ssoToken != lastToken) ++number;
+    lastToken = ssoToken;
+}
+
+void PlayerSession::logout() {
+    const std::lock_guard lock(tokenMutex);
+    lastToken.clear();
+    ++number;
+}
+
+}  // namespace common
