@@ -126,7 +126,6 @@ bool GameNetwork::onInternalGameResponse(GameResponse& answer, int requestId) {
     stopWaitForResponse();
     if (bool hold = false; checkRegulation(answer, hold) && hold) {
         held_.hold(requestId);
-        heldFor_ = common::PlayerSession::current();
         return true;
     }
     held_.release();
@@ -147,11 +146,6 @@ bool GameNetwork::accept(common::JsonResponse& answer) {
     stopWaitForResponse();
     if (!answer.isValid()) onError(answer);
     return answer.isValid();
-}
-
-bool GameNetwork::sendSavedRequest() {
-    if (heldFor_ != common::PlayerSession::current()) held_.release();
-    return held_.resend();
 }
 
 bool GameNetwork::checkRegulation(const GameResponse& answer, bool& hold) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/model/PlayerSession.h"
 #include "common/queues/CallbackQueue.h"
 #include "network/NetworkLayer.h"
 #include "network/RequestHolder.h"
@@ -123,8 +122,7 @@ private:
     bool authorise(common::AuthRequest& request) const;
     bool accept(common::JsonResponse& answer);
     bool checkRegulation(const GameResponse& answer, bool& hold);
-    /// Not when the player it was held for has gone meanwhile: it is then dropped.
-    bool sendSavedRequest();
+    bool sendSavedRequest() { return held_.resend(); }
     void handleJoinResponse(const JoinResponse& answer);
 
     bool isNeedHandleError(const common::ErrorState& error) const;
@@ -140,7 +138,6 @@ private:
     std::string awaitedBinding_;
     std::set<int> registeredErrors_;
     common::RequestHolder held_{*this};
-    common::PlayerSession::Number heldFor_ = 0;
     int lastGameMessage_ = kNoRequest;
     common::CallbackQueue deferredJoinSteps_;
 };
