@@ -57,6 +57,8 @@ void Ledger::allowNothing() {
 }
 
 void Ledger::enter(const Request& request) {
+    enterRegulation(request);
+    checkSession(request);
     const JsonView answer = JsonView::parse(request.answer);
     const bool isGameMessage = request.endpoint == "message";
     journal_.remark(fmt::format("    server: {} {:.90} -> {} {} error {}", request.target.substr(0, 20),
