@@ -56,6 +56,19 @@ void Ledger::allowNothing() {
     repeatable_.clear();
 }
 
+// What the player pressed before may still be on its way out of the library; anything held or repeated is
+// not.
+void Ledger::endSession() {
+    repeatable_.clear();
+    isSessionOver_ = true;
+}
+
+void Ledger::checkSession(const Request& request) {
+    if (!isSessionOver_ || request.endpoint != "message") return;
+    EXPECT_TRUE(allowed_.contains(moveOf(request)))
+        << "sent for a player who has logged out, who had not asked for it: " << request.body;
+}
+
 void Ledger::enter(const Request& request) {
     enterRegulation(request);
     checkSession(request);

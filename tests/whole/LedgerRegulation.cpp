@@ -1,4 +1,4 @@
-// The ledger's view of regulations and of the end of a player's session.
+// The ledger's view of regulations.
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -26,11 +26,6 @@ bool hasText(const JsonView& value) {
 }
 
 }  // namespace
-
-void Ledger::endSession() {
-    allowNothing();
-    isSessionOver_ = true;
-}
 
 void Ledger::enterRegulation(const Request& request) {
     const JsonView answer = JsonView::parse(request.answer);
@@ -75,12 +70,6 @@ void Ledger::checkReport(const JsonView& choices) {
         EXPECT_GT(answers_--, 0) << "reported an action that the player did not choose: "
                                  << entry.toJson().text();
     }
-}
-
-void Ledger::checkSession(const Request& request) {
-    const bool isHeldForThePlayer = request.endpoint == "message" || request.endpoint == "featureStatus";
-    EXPECT_FALSE(isSessionOver_ && isHeldForThePlayer)
-        << "sent for a player who has logged out: " << request.endpoint << " " << request.body;
 }
 
 }  // namespace whole

@@ -88,6 +88,7 @@ void logOutAtTheAnswer(Visit& visit) {
     }
     visit.wait(4 * kFrame);
     visit.updateLedger();
+    visit.ledger.allowNothing();
     visit.heard.needsInit = true;
     if (visit.dice.oneIn(2)) visit.init(visit.someInit());
 }
