@@ -17,9 +17,10 @@ PlayerSession::Number PlayerSession::current() {
     return number.load();
 }
 
+// As a game takes it: a token that is lost or comes back is the same player's, who is not logged in afresh.
 void PlayerSession::login(const std::string& ssoToken) {
     const std::lock_guard lock(tokenMutex);
-    if (!lastToken.empty() && ssoToken != lastToken) ++number;
+    if (!lastToken.empty() && !ssoToken.empty() && ssoToken != lastToken) ++number;
     lastToken = ssoToken;
 }
 

@@ -17,7 +17,8 @@ public:
     /// Any thread may ask.
     static Number current();
 
-    /// A login with this token. One of another player ends the last player's session.
+    /// A login with this token. Another token than the last one's, both given, ends the last player's
+    /// session.
     static void login(const std::string& ssoToken);
     /// The host has logged the player out.
     static void logout();

@@ -13,8 +13,8 @@ struct RegulationData {
     struct Action {
         int id = 0;
         std::string text;
-        /// Both the id and a text were given, so the action can be offered. One without them is read as id 0
-        /// with an empty text, which the player never chose.
+        /// An integer id and a text that is not empty were given. Only such an action is offered: one that
+        /// lacks either, or has it in another type, is read with what it has and never shown or reported.
         bool offered = false;
     };
 
