@@ -78,6 +78,7 @@ bool RegulationModel::checkRegulation(const common::RegulationAppData& app,
     if (records.infos.empty()) return false;
     app_ = app;
     login_ = currentLogin();
+    session_ = common::PlayerSession::current();
     network_->setAppData(app);
     pending_.assign(records.infos.begin(), records.infos.end());
     if (!executeCheckRegulation()) return false;
@@ -96,6 +97,7 @@ bool RegulationModel::executeCheckRegulation() {
 }
 
 void RegulationModel::reportChoices() {
+    if (hasPlayerLeft()) return giveUp();
     if (choices_.empty()) return onRegulationCompleted();
     const bool sent = network_->sendFeatureStatus(choices_, [this](const FeatureStatusResponse& answer) {
         answer.isValid() ? onRegulationCompleted() : onSendFeatureStatusError(answer.getError());
@@ -105,6 +107,7 @@ void RegulationModel::reportChoices() {
 }
 
 void RegulationModel::onRegulationCompleted() {
+    if (hasPlayerLeft()) return giveUp();
     for (const auto& choice : std::exchange(choices_, {})) {
         if (IRegulationFeature* feature = findFeature(choice.featureId))
             feature->executeAction(choice.actionId);
@@ -139,6 +142,7 @@ void RegulationModel::onPollAnswer(const CheckFeatureStatusResponse& answer) {
 }
 
 bool RegulationModel::updateFeature(const UpdateObj& update) {
+    if (!settles(update)) return false;
     for (RegulationInfo& info : pending_) {
         if (info.featureId == update.featureId) info = canceledInfo(update);
     }
@@ -159,7 +163,10 @@ void RegulationModel::onCommonDataChanged(const common::CommonDataEvent& change)
 
 // Also while the choices are being reported, lest the held bet is sent for a player who has gone.
 void RegulationModel::abort() {
-    if (isRegulationCompleted() && choices_.empty()) return;
+    if (!isRegulationCompleted() || !choices_.empty()) giveUp();
+}
+
+void RegulationModel::giveUp() {
     tellGame(AppRegulationStatus::Aborted);
     reset();
 }
@@ -184,6 +191,11 @@ IRegulationFeature* RegulationModel::findFeature(int featureId) const {
 bool RegulationModel::isLoggedIn() const {
     common::SessionInfo session;
     return sessionData_.getSessionInfo(session) && session.loggedIn;
+}
+
+// The host may have said so already, though its message has not reached this thread yet.
+bool RegulationModel::hasPlayerLeft() const {
+    return session_ != common::PlayerSession::current();
 }
 
 std::string RegulationModel::currentLogin() const {

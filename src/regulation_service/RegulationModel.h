@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/commands/Receivers.h"
+#include "common/model/PlayerSession.h"
 #include "common/model/SessionDataHelper.h"
 #include "common/queues/CasinoTimer.h"
 #include "regulation_service/NetworkLayer.h"
@@ -61,11 +62,14 @@ private:
     void onAppStateChanged(const core::AppStateChanged& change);
     void onCommonDataChanged(const common::CommonDataEvent& change);
     void abort();
+    /// The game drops what it holds.
+    void giveUp();
     void reset();
 
     IRegulationFeature* findFeature(int featureId) const;
     bool isLoggedIn() const;
     std::string currentLogin() const;
+    bool hasPlayerLeft() const;
     void tellGame(common::AppRegulationStatus status);
 
     core::ICore* core_ = nullptr;
@@ -77,6 +81,7 @@ private:
     common::RegulationAppData app_;
     /// The host's token when the regulation began. Under another, somebody else may be playing.
     std::string login_;
+    common::PlayerSession::Number session_ = 0;
     std::deque<RegulationInfo> pending_;
     common::SessionDataHelper sessionData_;
     core::Subscriptions subscriptions_;

@@ -92,10 +92,8 @@ void Model::refuseUnsupported(int gameTypeId) {
                        fmt::format("Unsupported game type id: {}", gameTypeId), sport_service::kNoGameType);
 }
 
+// The round goes on where it stands: nothing was restored, so the game is asked for no notice.
 void Model::refuseToLeaveRound(ESMItem target) {
-    OpenPopupRequest popup;
-    popup.uncompletedSession = true;
-    core_.publish(popup);
     host_->onInitError(SportErrorType::RoundUnfinished,
                        fmt::format("Init command failed because of unfinished previous session in {}",
                                    getGameName(currentGame_)),

@@ -1,5 +1,6 @@
 #include "sportService/SportConnector.h"
 
+#include "common/model/PlayerSession.h"
 #include "common/url/UrlsManager.h"
 #include "contract/ICore.h"
 #include "contract/WebViewMessages.h"
@@ -57,9 +58,19 @@ bool SportConnector::init(core::ICore* core) {
 void SportConnector::messageFromSport(const std::string& text) {
     auto message = std::make_shared<FromSportMessage>();
     const SportError verdict = judge(*message, text);
+    if (verdict.getCode() == SportErrorType::Ok) notePlayer(*message);
     sendResponse(message->getMsgId(), verdict);
     if (verdict.getCode() != SportErrorType::Ok) return;
     kivra::scheduler().runOnMainThread([this, message = std::move(message)] { accept(message); });
+}
+
+// Before the acknowledgement, which tells the host that the player it names is the one now.
+void SportConnector::notePlayer(const FromSportMessage& message) {
+    const HostLogin& login = message.getLoginInfo();
+    if (login.isPresent() && login.getLoginState() == LoginStateType::Login)
+        common::PlayerSession::login(login.getSSO());
+    const KivraGameState& state = message.getGameState();
+    if (state.isPresent() && state.getGameState() == SportCommand::Logout) common::PlayerSession::logout();
 }
 
 void SportConnector::messageToSport(const ToSportMessage& message) {

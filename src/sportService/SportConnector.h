@@ -37,6 +37,8 @@ public:
 private:
     /// Reads the text into the message and gives the acknowledgement's verdict.
     static SportError judge(FromSportMessage& message, const std::string& text);
+    /// On the host's thread.
+    static void notePlayer(const FromSportMessage& message);
     void accept(const std::shared_ptr<FromSportMessage>& message);
     /// Whether the message ends the session of the player whom the host named last.
     bool endsSession(const FromSportMessage& message) const;

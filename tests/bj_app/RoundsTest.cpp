@@ -192,10 +192,26 @@ TEST_F(Rounds, AnInitForAnotherGameIsRefusedAndTheRoundGoesOn) {
     host.init(BlackjackTable::kPerfectBlackjack);
     host.until("E_ERROR(6)");
     table.settle();
-    table.press("btn_center");
+    EXPECT_FALSE(host.dump().showsText("restored"));
 
     table.play("btn_stand");
+    EXPECT_FALSE(host.dump().showsText("restored"));
     EXPECT_EQ(table.band(), "2X BET|REBET|YOU WIN|€10.00");
+}
+
+// The host has heard that the player is gone before the press is played, in the same frame.
+TEST_F(Rounds, NoDealGoesOutOnceALogoutIsAcknowledged) {
+    table.bet();
+    table.stackShoe("TH 9C KD 8S");
+    const std::size_t sent = server.requests("message").size();
+    host.send(R"({"MsgID":"2","GameState":{"State":"logout"}})");
+    host.tap("DealButton");
+    host.until(R"("GameState":"Logout")");
+    host.wait(2);
+
+    EXPECT_EQ(server.requests("message").size(), sent);
+    EXPECT_EQ(server.balance(), server.kOpeningBalance);
+    EXPECT_FALSE(server.isRoundOpen(kGame));
 }
 
 TEST_F(Rounds, TheLobbyCannotSwitchGamesUntilTheRoundIsOver) {

@@ -10,6 +10,7 @@ namespace {
 
 using test::Host;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
@@ -67,6 +68,18 @@ protected:
         return fmt::format(R"({{"ActionId":{},"FeatureId":{}}})", action, feature);
     }
 
+    /// The labels of the dialog's buttons, in the order of the placeholders.
+    Texts labels() {
+        const test::Screen screen = host.dump();
+        Texts shown;
+        for (const char* button :
+             {"btn_left", "btn_center", "btn_right", "btn_top", "btn_bottom", "btn_link"}) {
+            if (screen.shows(std::string(button) + "/Text"))
+                shown.push_back(screen[std::string(button) + "/Text"].text);
+        }
+        return shown;
+    }
+
     bool showsDialog() { return host.shows(kDialog); }
     bool gameWasClosed() { return host.count("HideGame") > 0; }
 
@@ -110,7 +123,7 @@ TEST_F(Regulation, PollsEveryTwoSecondsWhileItWaitsAndNoLonger) {
 
 TEST_F(Regulation, FeaturesRunInTurnAndAreReportedTogether) {
     betInto({kTimeCheck, record(7, "Unknown", {kGoOn}), kLimitNotice,
-             record(2, "Once more.", {R"({"Text":"No id"})"})});
+             record(2, "Once more.", {R"({"Id":4,"Text":"Again"})"})});
     press("btn_left");
     EXPECT_EQ(host.textOf("txtCenter"), "You are near your limit.");
     press("btn_center");
@@ -119,7 +132,7 @@ TEST_F(Regulation, FeaturesRunInTurnAndAreReportedTogether) {
     press("btn_center");
 
     EXPECT_EQ(resends(), 1U);
-    EXPECT_THAT(reports(), ElementsAre(fmt::format("[{},{},{}]", choice(1, 1), choice(2, 1), choice(2, 0))));
+    EXPECT_THAT(reports(), ElementsAre(fmt::format("[{},{},{}]", choice(1, 1), choice(2, 1), choice(2, 4))));
 }
 
 TEST_F(Regulation, APollNeverDiscardsTheChoiceToCloseTheGame) {
@@ -278,6 +291,154 @@ INSTANTIATE_TEST_SUITE_P(, BrokenRegulation,
                                          Breakdown{"ReportRefused", kTimeCheck, kReports},
                                          Breakdown{"PollRefused", kTimeCheck, kPolls}),
                          [](const auto& info) { return info.param.name; });
+
+// What the server names is offered only when it is whole: an action needs its id and its text, and a
+// question its message. Anything less is not the player's to answer, and ends as an error that drops the bet.
+
+std::string question(const std::string& actions) {
+    return fmt::format(R"({{"FeatureId":2,"FeatureMessage":"Well?","Actions":{}}})", actions);
+}
+
+struct Offer {
+    const char* name;
+    std::string record;
+    /// The buttons shown; none when the record cannot be answered.
+    Texts labels = {};
+    const char* button = "btn_center";
+    /// The action that the button reports.
+    int action = 0;
+};
+
+class Offers : public Regulation, public testing::WithParamInterface<Offer> {};
+
+TEST_P(Offers, AreShownAndReportedOnlyWhenTheyAreWhole) {
+    const Offer& offer = GetParam();
+    betInto({offer.record});
+    if (offer.labels.empty()) {
+        EXPECT_TRUE(host.dump().showsText("[66]")) << host.dump().describe();
+        press(host.shows("btn_center") ? "btn_center" : "btn_left");
+        EXPECT_EQ(resends(), 0U);
+        EXPECT_THAT(reports(), IsEmpty());
+        return;
+    }
+    EXPECT_THAT(labels(), ElementsAreArray(offer.labels));
+    EXPECT_EQ(resends(), 0U);
+    press(offer.button);
+    EXPECT_EQ(resends(), 1U);
+    EXPECT_THAT(reports(), ElementsAre("[" + choice(2, offer.action) + "]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Offers,
+    testing::Values(
+        Offer{"OneWithoutItsText", question(R"([{"Id":1,"Text":"Go"},{"Id":2}])"), {"Go"}, "btn_center", 1},
+        Offer{"ANullText",
+              question(R"([{"Id":1,"Text":null},{"Id":2,"Text":"Stop"}])"),
+              {"Stop"},
+              "btn_center",
+              2},
+        Offer{
+            "OthersOfAnotherType",
+            question(
+                R"([{"Id":"1","Text":"Go"},{"Id":2,"Text":"Stop"},{"Id":1.5,"Text":"Half"},{"Id":4,"Text":5}])"),
+            {"Stop"},
+            "btn_center",
+            2},
+        Offer{"NoneWithAText", question(R"([{"Id":1},{"Id":2}])")},
+        Offer{"OnlyAnIdInQuotes", question(R"([{"Id":"1","Text":"Go"}])")},
+        Offer{"AnEmptyText", question(R"([{"Id":1,"Text":""}])")},
+        Offer{"ANullId", question(R"([{"Id":null,"Text":"Go"}])")},
+        Offer{"OnlyTheLinkIsWhole", record(1, "Well?", {kLink, R"({"Id":1})"})},
+        Offer{"ActionsThatAreNoList",
+              R"({"FeatureId":2,"FeatureMessage":"Well?","Actions":{"Id":1,"Text":"Go"}})"},
+        Offer{"NoMessage", R"({"FeatureId":2,"Actions":[{"Id":1,"Text":"Go"}]})"},
+        Offer{"AMessageThatIsANumber",
+              R"({"FeatureId":2,"FeatureMessage":7,"Actions":[{"Id":1,"Text":"Go"}]})"},
+        Offer{"AFeatureIdInQuotes",
+              R"({"FeatureId":"2","FeatureMessage":"Well?","Actions":[{"Id":1,"Text":"Go"}]})"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Regulation, AnUpdateWithoutItsActionLeavesTheQuestionToThePlayer) {
+    betInto({kLimitNotice});
+    for (const char* update :
+         {R"({"FeatureId":2})", R"({"FeatureId":2,"ActionId":null})", R"({"FeatureId":2,"ActionId":"1"})",
+          R"({"ActionId":1})", R"({"FeatureId":"2","ActionId":1})"}) {
+        SCOPED_TRACE(update);
+        const std::size_t polled = server.requests(kPolls).size();
+        server.updateRegulation(fmt::format("[{}]", update));
+        host.untilTrue([&] { return server.requests(kPolls).size() >= polled + 2; });
+        EXPECT_EQ(host.textOf("txtCenter"), "You are near your limit.");
+    }
+    EXPECT_EQ(resends(), 0U);
+    press("btn_center");
+
+    EXPECT_EQ(resends(), 1U);
+    EXPECT_THAT(reports(), ElementsAre("[" + choice(2, 1) + "]"));
+}
+
+TEST_F(Regulation, AnUpdateWithoutATextSettlesItsFeatureWithoutADialog) {
+    for (const char* infos : {"[]", "[{}]", R"([{"Text":null}])", R"([{"Text":5}])"}) {
+        SCOPED_TRACE(infos);
+        betInto({kLimitNotice});
+        server.updateRegulation(fmt::format(
+            R"([{{"FeatureId":2,"ActionId":1,"Message":"It is over.","ActionInfos":{}}}])", infos));
+        host.untilGone(kDialog);
+        EXPECT_FALSE(host.dump().showsText("It is over."));
+        EXPECT_EQ(resends(), 1U);
+        host.tap("Finish");
+        host.wait(1);
+    }
+    EXPECT_THAT(reports(), IsEmpty());
+}
+
+// The host's word in the very frame of the player's answer: the bet was the last player's, and this game's.
+
+struct Interruption {
+    const char* name;
+    std::string (*message)(const Host& host);
+    /// The host's answer to it, which it hears once.
+    const char* answer;
+    /// Whether the player who answered is gone. Otherwise the bet may go out once he has answered.
+    bool endsTheSession = true;
+};
+
+const Interruption kInterruptions[] = {
+    {"Logout", [](const Host&) { return std::string(R"({"MsgID":"2","GameState":{"State":"logout"}})"); },
+     R"("GameState":"Logout")"},
+    {"NewPlayer",
+     [](const Host& host) {
+         auto init = host.initMessage(kSmallGame);
+         init.sso = "another-player";
+         return init.json();
+     },
+     R"("GameState":"Initialized")"},
+    {"OtherGame", [](const Host& host) { return host.initMessage(kOtherGame).json(); },
+     R"("GameState":"Initialized")", false},
+};
+
+class Interrupted : public Regulation, public testing::WithParamInterface<std::tuple<Interruption, bool>> {};
+
+TEST_P(Interrupted, NothingHeldGoesOutForThePlayerWhoLeft) {
+    const auto& [interruption, beforeThePress] = GetParam();
+    betInto({kTimeCheck});
+    host.forgetMessages();
+    if (beforeThePress) host.send(interruption.message(host));
+    host.tap("btn_left");
+    if (!beforeThePress) host.send(interruption.message(host));
+    const std::size_t reported = reports().size();
+    host.wait(5);
+
+    EXPECT_LE(resends(), interruption.endsTheSession ? 0U : 1U);
+    EXPECT_EQ(reports().size(), reported) << "a report after the host's word";
+    EXPECT_THAT(reports(), testing::Each("[" + choice(1, 1) + "]"));
+    EXPECT_EQ(host.count(interruption.answer), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Interrupted, testing::Combine(testing::ValuesIn(kInterruptions), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "BeforeThePress" : "AfterThePress");
+                         });
 
 }  // namespace
 }  // namespace regulation_service

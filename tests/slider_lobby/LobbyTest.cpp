@@ -130,8 +130,9 @@ TEST(Lobby, ARoundHoldsThePlayerAtItsTableWhateverTheHostSends) {
     host.init(kEuroRoulette);
     EXPECT_THAT(host.until("E_ERROR(6)"),
                 AllOf(HasSubstr("unfinished previous session in Roulette"), HasSubstr("20112")));
-    ASSERT_TRUE(host.untilText("unfinished round"));
-    host.tap("btn_center");
+    // Nothing was restored, and nothing says so.
+    host.wait(1);
+    EXPECT_FALSE(host.dump().showsText("restored"));
 
     // That init brought a new offer too, and so a new bar.
     host.tap("btn_slider_blackjack");

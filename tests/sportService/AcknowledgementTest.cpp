@@ -7,6 +7,7 @@ namespace sport_service {
 namespace {
 
 using test::Host;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -99,6 +100,32 @@ TEST(HostExchange, TheHostHearsOneResetAndThenOnlyItsGameAndNoSecretIsLogged) {
                             R"({"GameState":"Initialized","GameType":20108})"));
     EXPECT_THAT(host.log(), HasSubstr("Message to kivra"));
     EXPECT_THAT(host.log(), Not(HasSubstr("secret")));
+}
+
+TEST(HostExchange, ALogoutSentAgainBeforeItsAnswerIsCarriedOutOnce) {
+    Host host;
+    host.open(kRoulette);
+    host.forgetMessages();
+    host.send(R"({"MsgID":"1","GameState":{"State":"logout"}})");
+    host.send(R"({"MsgID":"2","GameState":{"State":"logout"}})");
+    host.wait(1);
+
+    EXPECT_THAT(host.messages("GameState"), ElementsAre(R"({"GameState":"Logout","GameType":20108})"));
+    EXPECT_EQ(host.server().requests("leave").size(), 1U);
+}
+
+TEST(HostExchange, ACurrencyCodeIsReadInAnyCase) {
+    Host host;
+    auto init = host.initMessage(kRoulette);
+    init.currency = "eur";
+    host.open(init);
+    host.wait(1);
+
+    const auto logins = host.server().requests("login");
+    ASSERT_FALSE(logins.empty());
+    EXPECT_THAT(logins.back().body, AllOf(HasSubstr("EUR"), Not(HasSubstr("eur"))));
+    EXPECT_TRUE(host.dump().showsText("€1.00")) << host.dump().describe();
+    EXPECT_FALSE(host.dump().showsText("eur"));
 }
 
 }  // namespace

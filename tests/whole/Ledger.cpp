@@ -56,7 +56,22 @@ void Ledger::allowNothing() {
     repeatable_.clear();
 }
 
+// What the player pressed before may still be on its way out of the library; anything held or repeated is
+// not.
+void Ledger::endSession() {
+    repeatable_.clear();
+    isSessionOver_ = true;
+}
+
+void Ledger::checkSession(const Request& request) {
+    if (!isSessionOver_ || request.endpoint != "message") return;
+    EXPECT_TRUE(allowed_.contains(moveOf(request)))
+        << "sent for a player who has logged out, who had not asked for it: " << request.body;
+}
+
 void Ledger::enter(const Request& request) {
+    enterRegulation(request);
+    checkSession(request);
     const JsonView answer = JsonView::parse(request.answer);
     const bool isGameMessage = request.endpoint == "message";
     journal_.remark(fmt::format("    server: {} {:.90} -> {} {} error {}", request.target.substr(0, 20),

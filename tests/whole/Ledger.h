@@ -29,6 +29,11 @@ public:
     void allow(Move move) { allowed_.insert(move); }
     /// The player has gone, so nothing more may be sent for them.
     void allowNothing();
+    /// A button of a dialog has been pressed, which may answer a regulation's question once.
+    void allowAnswer() { ++answers_; }
+    /// The host has been told that the player has logged out: until the next init no game message may come.
+    void endSession();
+    void beginSession() { isSessionOver_ = false; }
 
     void enter(const test::TableServer::Request& request);
 
@@ -47,6 +52,22 @@ private:
     /// The bodies that may come once more, and whether the server has played each already.
     std::multimap<std::string, bool> repeatable_;
     int justFinished_ = 0;
+
+    // Regulations: a report names only actions that the player was offered and chose, or that the server
+    // settled by itself.
+    void enterRegulation(const test::TableServer::Request& request);
+    void offer(const table_server::JsonView& records);
+    void settle(const table_server::JsonView& updates);
+    void checkReport(const table_server::JsonView& choices);
+    void checkSession(const test::TableServer::Request& request);
+
+    using Choice = std::pair<int, int>;
+    /// Feature and action, each whole in the records of the latest regulation.
+    std::set<Choice> offered_;
+    std::set<Choice> settled_;
+    std::set<std::string> reports_;
+    int answers_ = 0;
+    bool isSessionOver_ = false;
 };
 
 }  // namespace whole

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/whole/RegulationMischief.h"
+
 namespace whole {
 namespace {
 
@@ -77,7 +79,11 @@ void renewToken(Visit& visit) {
 
 void dismiss(Visit& visit, const char* command) {
     visit.lift();
-    visit.host.send(fmt::format(R"({{"MsgID":"1","GameState":{{"State":"{}"}}}})", command));
+    if (command == std::string_view("logout")) {
+        logOut(visit);
+    } else {
+        visit.host.send(fmt::format(R"({{"MsgID":"1","GameState":{{"State":"{}"}}}})", command));
+    }
     visit.wait(4 * kFrame);
     visit.updateLedger();
     visit.ledger.allowNothing();
@@ -213,6 +219,8 @@ constexpr Prank kPranks[] = {
     {"server: releases", 40, [](Visit& visit) { visit.host.server().releaseLateAnswers(); }},
     {"server: sessions expire", 16, [](Visit& visit) { visit.host.server().expireSessions(); }},
     {"server: regulation", 40, regulate},
+    {"server: odd regulation", 20, regulateOddly},
+    {"logout at the answer", 10, logOutAtTheAnswer},
 };
 
 const Prank& somePrank(Dice& dice) {

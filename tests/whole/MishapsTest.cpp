@@ -84,7 +84,8 @@ TEST_F(Mishaps, AStakeIsNotSentAgainOnceItsRoundHasComeBackAndBeenFinished) {
     EXPECT_FALSE(server.isRoundOpen(kRoulette));
 }
 
-TEST_F(Mishaps, TheNoticeOfAnUnfinishedRoundLeavesALockedTableLocked) {
+// The init for another game is refused, and restores nothing: no notice says that it did.
+TEST_F(Mishaps, ARefusedInitLeavesALockedTableLockedAndSaysNothing) {
     blackjack.open();
     blackjack.bet();
     blackjack.deal("8H 9C 8D 9S 3S QD 2C 6H");
@@ -92,8 +93,9 @@ TEST_F(Mishaps, TheNoticeOfAnUnfinishedRoundLeavesALockedTableLocked) {
     server.answerNextLate("message");
     host.tap("btn_double");
     host.init(kRoulette);
-    acknowledge();
+    host.until("E_ERROR(6)");
     host.wait(2);
+    EXPECT_FALSE(host.dump().showsText("restored"));
 
     host.tap("btn_double");
     server.releaseLateAnswers();

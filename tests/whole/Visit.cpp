@@ -56,6 +56,7 @@ void Visit::press(kivra::Vec2 point, const std::vector<Control>& controls) {
         if (!isWithin(point, control.box)) continue;
         names.push_back(control.name);
         underFinger_.push_back(control.move);
+        if (control.role == Role::Dialog) answersUnderFinger_ = true;
     }
     journal.note(fmt::format("  press {:.0f} {:.0f} {}", point.x, point.y, fmt::join(names, " ")));
     journal.count("touches");
@@ -68,6 +69,7 @@ void Visit::lift() {
     journal.note("  lift");
     host.touchUp(*std::exchange(finger_, std::nullopt));
     for (const Move move : std::exchange(underFinger_, {})) ledger.allow(move);
+    if (std::exchange(answersUnderFinger_, false)) ledger.allowAnswer();
 }
 
 void Visit::tap(const Control& control, const std::vector<Control>& controls) {
@@ -90,6 +92,7 @@ test::InitMessage Visit::someInit() {
 void Visit::init(const test::InitMessage& message) {
     journal.note(fmt::format("  init {} as {} in {}", message.game, message.sso, message.currency));
     host.init(message);
+    ledger.beginSession();
     heard.needsInit = false;
 }
 
@@ -101,6 +104,7 @@ void Visit::restart() {
     ledger.allowNothing();
     finger_.reset();
     underFinger_.clear();
+    answersUnderFinger_ = false;
     heard = {};
     init(someInit());
 }

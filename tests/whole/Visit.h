@@ -66,6 +66,7 @@ private:
     kivra::Size size_{640, 976};
     std::optional<kivra::Vec2> finger_;
     std::vector<Move> underFinger_;
+    bool answersUnderFinger_ = false;
 };
 
 }  // namespace whole

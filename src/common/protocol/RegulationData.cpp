@@ -6,8 +6,8 @@ namespace common {
 
 bool ActionInfo::deserialize(const rapidjson::Value& value) {
     if (json::find(value, "Text") && json::find(value, "Id")) {
-        json::read(value, "Text", action_.text);
-        json::read(value, "Id", action_.id);
+        const bool hasText = json::read(value, "Text", action_.text) && !action_.text.empty();
+        action_.offered = json::read(value, "Id", action_.id) && hasText;
     }
     return value.IsObject();
 }

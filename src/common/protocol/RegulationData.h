@@ -13,6 +13,9 @@ struct RegulationData {
     struct Action {
         int id = 0;
         std::string text;
+        /// An integer id and a text that is not empty were given. Only such an action is offered: one that
+        /// lacks either, or has it in another type, is read with what it has and never shown or reported.
+        bool offered = false;
     };
 
     struct RegulationInfo {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/PlayerSession.h"
 #include "common/queues/CallbackQueue.h"
 #include "network/NetworkLayer.h"
 #include "network/RequestHolder.h"
@@ -59,7 +60,8 @@ public:
     /// the network has been disconnected.
     template <class T = JoinResponse>
     bool requestJoin(OnResponse<T> onResponse, OnError onError);
-    /// Refused while the answer to the last game message is awaited, and while one is held.
+    /// Refused while the answer to the last game message is awaited, while one is held, and once the host has
+    /// ended the session of the player who logged in.
     template <class T = GameResponse>
     bool requestGame(GameRequest& message, OnResponse<T> onResponse, OnError onError);
     template <class T = common::JsonResponse>
@@ -123,6 +125,8 @@ private:
     bool accept(common::JsonResponse& answer);
     bool checkRegulation(const GameResponse& answer, bool& hold);
     bool sendSavedRequest() { return held_.resend(); }
+    /// The host may have said so on its own thread, before its message has come to this one.
+    bool hasPlayerLeft() const { return loggedInFor_ != common::PlayerSession::current(); }
     void handleJoinResponse(const JoinResponse& answer);
 
     bool isNeedHandleError(const common::ErrorState& error) const;
@@ -138,6 +142,7 @@ private:
     std::string awaitedBinding_;
     std::set<int> registeredErrors_;
     common::RequestHolder held_{*this};
+    common::PlayerSession::Number loggedInFor_ = 0;
     int lastGameMessage_ = kNoRequest;
     common::CallbackQueue deferredJoinSteps_;
 };
@@ -156,6 +161,7 @@ template <class T>
 bool GameNetwork::requestLogin(OnResponse<T> onResponse, OnError onError) {
     LoginRequest message;
     if (!isRequestAvailable(binding::kLogin) || !initLoginRequest(message)) return false;
+    loggedInFor_ = common::PlayerSession::current();
     return request<T>(binding::kLogin, message, [=, this](T& answer) {
         onInternalLoginResponse(answer);
         dispatch(answer, onResponse, onError);
@@ -178,7 +184,8 @@ bool GameNetwork::requestJoin(OnResponse<T> onResponse, OnError onError) {
 template <class T>
 bool GameNetwork::requestGame(GameRequest& message, OnResponse<T> onResponse, OnError onError) {
     const char* name = isAnounimousMode() ? binding::kMessageAnonym : binding::kMessage;
-    if (isHoldingRequest() || !isRequestAvailable(name) || !initGameRequest(message)) return false;
+    if (isHoldingRequest() || hasPlayerLeft() || !isRequestAvailable(name) || !initGameRequest(message))
+        return false;
     lastGameMessage_ = request<T>(name, message, [=, this](T& answer) {
         const bool held = onInternalGameResponse(answer, answeredRequestId());
         if (!held) dispatch(answer, onResponse, onError);

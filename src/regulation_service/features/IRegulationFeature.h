@@ -49,5 +49,8 @@ public:
 
 /// What an update leaves of a feature: its message, and the server's action as the only one.
 RegulationInfo canceledInfo(const UpdateObj& update);
+/// Whether the update names a feature and the action that the server chose for it. One that does not settles
+/// nothing.
+bool settles(const UpdateObj& update);
 
 }  // namespace regulation_service

@@ -18,8 +18,12 @@ RegulationInfo canceledInfo(const UpdateObj& update) {
     const std::string text = update.actionInfos.empty() ? "" : update.actionInfos[0].text.getValue();
     return {.featureId = update.featureId,
             .featureMessage = update.message,
-            .actions = {{update.actionId, text}},
+            .actions = {{.id = update.actionId, .text = text, .offered = !text.empty()}},
             .canceled = true};
+}
+
+bool settles(const UpdateObj& update) {
+    return !update.featureId.isNull() && !update.actionId.isNull();
 }
 
 bool RegulationFeature::init(int featureId, core::ICore* core) {
@@ -45,6 +49,8 @@ bool RegulationFeature::regulate(const RegulationInfo& info) {
     if (isFeatureInProgress()) return false;
     reset();  // the same feature may be asked twice in a row, before its last step has tidied up
     info_ = info;
+    // The server's own verdict stands with or without a text. A question offers only what it has named.
+    if (!info_.canceled) std::erase_if(info_.actions, [](const Action& action) { return !action.offered; });
     moveOnTo(FeatureState::Start);
     return true;
 }
@@ -69,13 +75,16 @@ void RegulationFeature::onRegulationAction(int actionId) {
 }
 
 void RegulationFeature::onStartState() {
+    if (info_.canceled && !isAskable()) {
+        selectedAction_ = info_.actions.front().id;
+        return moveOnTo(FeatureState::Canceled);
+    }
     if (!canBeAnswered()) {
         moveOnTo(FeatureState::Completed);
         return callback_.onFeatureFailed(featureId_);
     }
-    if (openRegulationDialog()) return moveOnTo(FeatureState::InProgress);
-    selectedAction_ = info_.actions.front().id;
-    moveOnTo(FeatureState::Canceled);
+    openRegulationDialog();
+    moveOnTo(FeatureState::InProgress);
 }
 
 void RegulationFeature::onInProgressState() {
@@ -88,14 +97,21 @@ void RegulationFeature::onCanceledState() {
     if (selectedAction_) return complete();
     if (!cancelInfo_) return;
     info_ = canceledInfo(*cancelInfo_);
-    if (!cancelInfo_->actionInfos.empty() && openRegulationDialog()) return;
+    if (openRegulationDialog()) return;
     selectedAction_ = cancelInfo_->actionId;
     moveOnTo(state_);
 }
 
+// A question without a message asks nothing, and one without an action that ends it cannot be left.
 bool RegulationFeature::canBeAnswered() const {
     const auto endsTheFeature = [this](const Action& action) { return !isActionLink(action); };
-    return info_.actions.size() <= kMostActions && std::ranges::any_of(info_.actions, endsTheFeature);
+    return isAskable() && info_.actions.size() <= kMostActions &&
+           std::ranges::any_of(info_.actions, endsTheFeature);
+}
+
+bool RegulationFeature::isAskable() const {
+    return !info_.featureMessage.empty() && !info_.actions.empty() &&
+           std::ranges::all_of(info_.actions, &Action::offered);
 }
 
 void RegulationFeature::complete() {
@@ -104,7 +120,7 @@ void RegulationFeature::complete() {
 }
 
 bool RegulationFeature::openRegulationDialog() {
-    if (info_.featureMessage.empty() || info_.actions.empty()) return false;
+    if (!isAskable()) return false;
     Dialogs::OpenData dialog{
         .properties = {{key::kInfoHeader, ""}, {key::kInfoMessage, info_.featureMessage}},
         .literalButtonTexts = true};

@@ -57,6 +57,8 @@ private:
     void onCompletedState() { reset(); }
 
     bool canBeAnswered() const;
+    /// Whether the info makes a dialog: a message, and a text for each of its actions.
+    bool isAskable() const;
     void complete();
     /// False when there is nothing to show. It changes nothing while a dialog is open.
     bool openRegulationDialog();

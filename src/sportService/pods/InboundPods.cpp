@@ -63,7 +63,9 @@ bool HostLogin::DeserializePod(const rapidjson::Value& value) {
     if (!understand(deserializeJsonString(value, "State"), kLoginStates, loginState_)) return false;
     accountName_ = deserializeJsonString(value, "AccountName");
     screenName_ = deserializeJsonString(value, "ScreenName");
-    currencyCode_ = deserializeJsonString(value, "CurrencyCode");
+    // A code is a word like the others of the host's messages, in any case; the rest of the system knows it
+    // in capitals.
+    currencyCode_ = common::Utils::toUpper(deserializeJsonString(value, "CurrencyCode"));
     countryCode_ = deserializeJsonString(value, "CountryCode");
     sso_ = deserializeJsonString(value, "SSO");
     sessionId_ = deserializeJsonString(value, "SessionID");

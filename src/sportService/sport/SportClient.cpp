@@ -51,8 +51,9 @@ void SportClient::onSportMessage(const FromSportMessage& message) {
         order = reconsider(order, login);
         // The init being carried out is for the last login: another player's is no repeat of it.
         const bool isAnotherPlayers = !(login == lastLogin_);
-        if (order.command == SportCommand::Init && pending_ == SportCommand::Init && isAnotherPlayers) {
-            pending_ = SportCommand::None;
+        if (order.command == SportCommand::Init && isAnotherPlayers) {
+            if (pending_ == SportCommand::Init) pending_ = SportCommand::None;
+            if (justAnswered_ == SportCommand::Init) justAnswered_ = SportCommand::None;
         }
         lastLogin_ = login;
         dataClient_->onLoginInfo(login);
@@ -82,7 +83,7 @@ bool SportClient::isAtTable() const {
 }
 
 bool SportClient::processSportCommand(int gameTypeId, SportCommand command) {
-    if (command == pending_ || !dataClient_) return false;
+    if (command == pending_ || command == justAnswered_ || !dataClient_) return false;
     const auto carryOut = [&](auto handler) {
         pending_ = command;
         (dataClient_->*handler)(gameTypeId);
@@ -165,7 +166,7 @@ bool SportClient::onSessionExpired(common::ErrorType, const common::ErrorState& 
 }
 
 void SportClient::sendReset() {
-    pending_ = SportCommand::None;
+    pending_ = justAnswered_ = SportCommand::None;
     setState(GameStateType::Reset);
     sendSportMessage(compose<ResetMessage>(state_));
 }
@@ -188,7 +189,15 @@ bool SportClient::answer(SportCommand command, GameStateType state) {
     if (pending_ != command) return false;
     pending_ = SportCommand::None;
     sendState(state);
+    noteAnswered(command);
     return true;
+}
+
+// The host may have sent the command again before it could hear the answer, which leaves in this frame.
+void SportClient::noteAnswered(SportCommand command) {
+    justAnswered_ = command;
+    endOfFrame_.clear();
+    endOfFrame_.push_back([this] { justAnswered_ = SportCommand::None; });
 }
 
 bool SportClient::refuse(SportCommand command, const SportError& error, int gameTypeId) {

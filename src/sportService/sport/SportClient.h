@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/queues/AsyncQueue.h"
 #include "sportService/client/ISportDataClient.h"
 #include "sportService/client/ISportProvider.h"
 #include "sportService/pods/OutboundPods.h"
@@ -65,6 +66,7 @@ private:
     Order reconsider(Order order, const HostLogin& login) const;
     bool isAtTable() const;
     bool answer(SportCommand command, GameStateType state);
+    void noteAnswered(SportCommand command);
     bool refuse(SportCommand command, const SportError& error, int gameTypeId = kNoGameType);
     void sendAction(HostActionType type, TextMap arguments, GameStateType state);
     template <class Message>
@@ -73,6 +75,9 @@ private:
     GameStateType state_ = GameStateType::None;
     HostLogin lastLogin_;
     SportCommand pending_ = SportCommand::None;
+    /// Answered in this frame, so that a repeat of it is no new command.
+    SportCommand justAnswered_ = SportCommand::None;
+    common::AsyncQueue endOfFrame_;
     ISportDataClient* dataClient_;
     const int gameTypeId_;
 };
