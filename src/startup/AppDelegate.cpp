@@ -6,6 +6,7 @@
 #include "core/Core.h"
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 
 namespace startup {
@@ -20,9 +21,8 @@ void initCurrencyConvertor() {
     if (!configuration.empty()) common::CurrencyFormatterEx::GetInstance()->init(configuration);
 }
 
-void start(const core::AppRegistry& registry) {
-    core::initCore(registry, kivra::files::read(kAppConfigFile),
-                   std::make_shared<common::ControllerFactory>());
+void start(const core::AppRegistry& registry, const std::string& configuration) {
+    core::initCore(registry, configuration, std::make_shared<common::ControllerFactory>());
     initCurrencyConvertor();
 }
 
@@ -30,12 +30,19 @@ void start(const core::AppRegistry& registry) {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     common::Utils::patchKivra_3_6_FileHandling();
+    // Without its configuration the library could show nothing and carry out nothing, so it does not claim
+    // to.
+    const std::string configuration = kivra::files::read(kAppConfigFile);
+    if (configuration.empty()) {
+        kivra::logError("startup", "There is no {} to read; the engine does not start", kAppConfigFile);
+        return false;
+    }
     kivra::Director& director = kivra::director();
     if (!director.getView()) {
         director.setView(kivra::View::open(
             {.title = "Lobby", .size = kDefaultFrameSize, .attributes = getGLContextAttributes()}));
     }
-    start(std::exchange(registry_, {}));
+    start(std::exchange(registry_, {}), configuration);
     return true;
 }
 

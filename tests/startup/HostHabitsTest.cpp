@@ -42,7 +42,7 @@ constexpr Habit kHabits[] = {
     {"send-in-callback"},
     {"foreground-in-callback"},
     {"second-thread", kOtherThread, kOften},
-    {"bad-starts", "the engine does not start", 9},
+    {"bad-starts", "the engine does not start", 10},
     {"odd-texts"},
     {"back-key"},
 };

@@ -33,16 +33,17 @@ TEST_F(StartupTest, StartsEveryServiceAndTheLobbyInTheHostsView) {
     EXPECT_EQ(stage.countLogged(" function:"), 0);
 }
 
-TEST_F(StartupTest, LivesOnWithoutItsConfigurationFiles) {
+TEST_F(StartupTest, DoesNotClaimToLaunchWithoutItsConfigurationAndLivesOn) {
     kivra::files::setResourceFolder(stage.folder());
 
-    EXPECT_TRUE(application.applicationDidFinishLaunching());
+    EXPECT_FALSE(application.applicationDidFinishLaunching());
     application.applicationDidEnterBackground();
     application.applicationWillEnterForeground();
     stage.runFrames();
 
     EXPECT_FALSE(core::isCoreInitialized());
-    EXPECT_EQ(stage.countLogged("function:initCore"), 1);
+    EXPECT_EQ(stage.countLogged("function:initCore"), 0);
+    EXPECT_EQ(stage.countLogged("the engine does not start"), 1);
 }
 
 TEST_F(StartupTest, NothingRunsInTheBackground) {

@@ -191,6 +191,7 @@ public final class HostHabits {
             {"/there/is/no/such/folder", 640, 976},
             {resources + "\0", 640, 976},
             {resources + "/RudoruDivor/AppConfig.json", 640, 976},
+            {data, 640, 976},
             {resources, 2147483647, 100},
             {resources, 100, 2147483647},
             {resources, 0, 976},
