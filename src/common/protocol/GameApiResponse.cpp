@@ -13,7 +13,7 @@ bool ProviderData::deserialize(const rapidjson::Value& value) {
 
 bool GameApiResponse::deserializeResponse(const rapidjson::Value& root) {
     const bool accepted = JsonResponse::deserializeResponse(root);
-    json::read(root, "Balance", balance_);
+    hasBalance_ = json::read(root, "Balance", balance_) || hasBalance_;
     json::read(root, "ProviderGameId", providerGameId_);
     json::read(root, "GameId", gameId_);
     readProviderData(root);
