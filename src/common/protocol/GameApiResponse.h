@@ -32,13 +32,13 @@ public:
     /// Reads the envelope even when it reports an error.
     bool deserializeResponse(const rapidjson::Value& root) override;
 
-    /// In the currency's minor unit; 0 unless the answer held one.
+    /// In the currency's minor unit; 0 unless the answer held one, whole and not below 0.
     std::int64_t getBalance() const { return balance_; }
     void setBalance(std::int64_t balance) {
         balance_ = balance;
         hasBalance_ = true;
     }
-    /// Whether the answer held a balance that can be read. Only then has the balance been told.
+    /// Whether the answer held a balance that a wallet can hold. Only then has the balance been told.
     bool hasBalance() const { return hasBalance_; }
     /// Which kind of answer this is. It is never read from the wire.
     virtual int getCode() const { return code_; }
