@@ -185,12 +185,13 @@ void SportClient::sendError(const SportError& error, int gameTypeId) {
     sendSportMessage(std::move(message));
 }
 
-// The state is entered in any case, but reported only when `command` is the pending one.
+// The state is entered in any case, but reported only when `command` is the pending one, or the init that an
+// error has answered before.
 bool SportClient::answer(SportCommand command, GameStateType state) {
     setState(state);
     const bool isOwed = command == SportCommand::Init && pending_ == SportCommand::None && owesInit_;
     if (pending_ != command && !isOwed) return false;
-    owesInit_ = false;
+    if (command == SportCommand::Init) owesInit_ = false;
     pending_ = SportCommand::None;
     sendState(state);
     return true;
@@ -199,8 +200,11 @@ bool SportClient::answer(SportCommand command, GameStateType state) {
 bool SportClient::refuse(SportCommand command, const SportError& error, int gameTypeId) {
     if (pending_ != command) return false;
     pending_ = SportCommand::None;
-    // An init that another game's round has refused is no start of this one.
-    owesInit_ = command == SportCommand::Init && (gameTypeId == kNoGameType || gameTypeId == gameTypeId_);
+    // An init that another game's round has refused is no start of this one. A later error, without a command
+    // pending, leaves the init owed.
+    if (command == SportCommand::Init && (gameTypeId == kNoGameType || gameTypeId == gameTypeId_)) {
+        owesInit_ = true;
+    }
     sendError(error, gameTypeId);
     return true;
 }
