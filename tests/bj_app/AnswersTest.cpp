@@ -160,6 +160,8 @@ TEST_F(Answers, ATableThatARetryBringsUpTellsTheHostItIsInitialized) {
         {"a login without its token", [&] { server.alterNext("login", "PlayerToken", Change::Remove); }},
         {"a login without its player", [&] { server.alterNext("login", "PlayerId", Change::Null); }},
         {"a join that fails", [&] { server.answerNextWithStatus("join", 404); }},
+        {"a configuration without endpoints",
+         [&] { server.alterNext("configurations", "1/C", Change::Array); }},
     };
     for (const auto& [name, spoil] : spoils) {
         SCOPED_TRACE(name);
