@@ -150,6 +150,22 @@ TEST_F(HostClient, ReportsTheFailureOfACommandOnlyWhileItIsPending) {
             R"j({"Error":{"Code":"E_ERROR(2)","Description":"Gone"},"GameState":"Logout","GameType":20207})j"));
 }
 
+// The player's retry brings the game up after all, and the host must hear of it as of a first start, even
+// when another error came between.
+TEST_F(HostClient, AGameThatComesUpAfterItsInitFailedIsInitializedOnce) {
+    hear(InitMessage().json());
+    EXPECT_TRUE(client->onInitError(kFailure.getErrorType(), kFailure));
+    EXPECT_TRUE(client->onSessionExpired(kFailure.getErrorType(), kFailure));
+    sent();
+    EXPECT_TRUE(client->onInitialized());
+    EXPECT_FALSE(client->onInitialized());
+    EXPECT_THAT(sent(), ElementsAre(R"({"GameState":"Initialized","GameType":20207})"));
+
+    hear(InitMessage().json());
+    EXPECT_TRUE(client->onInitError(SportErrorType::RoundUnfinished, "Busy", kOtherGame));
+    EXPECT_FALSE(client->onInitialized()) << "another game's init is no start of this one";
+}
+
 TEST_F(HostClient, SendsBalancesInFullAndAsksForActions) {
     client->sendBalance(9'000'000'000);
     client->requestOpenUrl("");

@@ -30,6 +30,8 @@ void Visit::wait(double seconds) {
 
 void Visit::updateLedger() {
     for (const auto& request : host.server().takeRequests()) ledger.enter(request);
+    ledger.noteWallet(host.server().balance());
+    for (const std::int64_t balance : std::exchange(balancesTold_, {})) ledger.auditBalanceTold(balance);
 }
 
 void Visit::hear(const std::string& message) {
@@ -37,8 +39,12 @@ void Visit::hear(const std::string& message) {
     if (parts["Tracker"].exists() || parts["MsgID"].exists()) return;
     journal.note("    host: " + message);
     heard.balance = parts["Balance"]["Value"].integer().value_or(heard.balance);
+    if (const auto balance = parts["Balance"]["Value"].integer()) balancesTold_.push_back(*balance);
     const auto state = parts["GameState"].string();
-    if (state == "Initialized") gamesJoined.insert(parts["GameType"].integer().value_or(0));
+    if (state == "Initialized") {
+        gamesJoined.insert(parts["GameType"].integer().value_or(0));
+        ledger.noteInitialized(static_cast<int>(parts["GameType"].integer().value_or(0)));
+    }
     if (state == "StartRound" || state == "EndRound") heard.endOfRound = state == "EndRound";
     if (message.find("OpenCashier") != message.npos) heard.wantsCashier = true;
     if (state == "Reset" && message.find("HideGame") != message.npos) heard.needsInit = true;
@@ -91,6 +97,9 @@ test::InitMessage Visit::someInit() {
 
 void Visit::init(const test::InitMessage& message) {
     journal.note(fmt::format("  init {} as {} in {}", message.game, message.sso, message.currency));
+    // What was sent before the init is not held to it.
+    updateLedger();
+    ledger.noteInit(message.game);
     host.init(message);
     ledger.beginSession();
     heard.needsInit = false;

@@ -63,6 +63,8 @@ public:
 private:
     void hear(const std::string& message);
 
+    /// Since the last `updateLedger`, which holds them against the wallet.
+    std::vector<std::int64_t> balancesTold_;
     kivra::Size size_{640, 976};
     std::optional<kivra::Vec2> finger_;
     std::vector<Move> underFinger_;

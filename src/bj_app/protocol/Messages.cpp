@@ -6,7 +6,8 @@
 // the road of any answer that fails: the error handler of its request hears of it, and neither the balance
 // nor the table sees that state. After a turn the round on screen stays as it was and the player can try
 // again; a refused join turns the table away. A finished round, and a join that brings back no hand, are
-// never refused.
+// never refused. A join whose limits let nobody bet (`LimitsState::isPlayable`) is refused the same way,
+// as "Table limits are unavailable".
 //
 // Such a state would leave the player without a button to press. The rule sits in the reading, and not in
 // the game controller, so that the whole answer fails before the model takes its balance and its round from
@@ -22,9 +23,8 @@
 namespace bj_app {
 namespace {
 
-bool refuseState(common::JsonResponse& answer) {
-    answer.setError(
-        {common::ErrorType::Game, static_cast<int>(ErrorCodeType::Unexpected), "Game state is unavailable"});
+bool refuseState(common::JsonResponse& answer, const char* description = "Game state is unavailable") {
+    answer.setError({common::ErrorType::Game, static_cast<int>(ErrorCodeType::Unexpected), description});
     return false;
 }
 
@@ -59,6 +59,7 @@ bool StateResponse::deserializeResponse(const json::Value& root) {
 bool JoinResponse::deserializeResponse(const json::Value& root) {
     if (!thin_client::JoinResponse::deserializeResponse(root)) return false;
     readEntity(root, "Limits", limits_);
+    if (!limits_.isPlayable()) return refuseState(*this, "Table limits are unavailable");
 
     json::Document game;
     if (!kivra::parseJson(common::deserializeJsonString(root, "GameState"), game)) return true;

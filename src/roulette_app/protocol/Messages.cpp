@@ -59,6 +59,10 @@ bool StartRoundResponse::deserializeResponse(const json::Value& root) {
 bool JoinResponse::deserializeResponse(const json::Value& root) {
     if (!thin_client::JoinResponse::deserializeResponse(root)) return false;
     if (const json::Value* limits = json::find(root, "Limits")) limits_.deserialize(*limits);
+    if (!limits_.isPlayable()) {
+        setError({common::ErrorType::Game, kNoGameStateError, "Table limits are unavailable"});
+        return false;
+    }
 
     json::Document state;
     if (!kivra::parseJson(json::get<std::string>(root, "GameState").value_or(""), state)) return true;

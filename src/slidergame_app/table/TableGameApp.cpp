@@ -1,6 +1,12 @@
 #include "slidergame_app/table/TableGameApp.h"
 
+#include <rapidjson/document.h>
+
+#include <set>
+
 #include "common/money/CurrencyFormatterEx.h"
+#include "common/url/Binding.h"
+#include "network/thin_client/BindingNames.h"
 #include "network/thin_client/GameNetwork.h"
 #include "slidergame_app/table/TableModel.h"
 
@@ -8,6 +14,17 @@ namespace slidergame_app {
 namespace {
 
 constexpr int kProviderId = 2003;
+
+/// Whether the bindings hold the ways to a seat at the table: a login, and a join in either mode.
+bool leadToTheTable(const rapidjson::Value& bindings) {
+    std::set<std::string> keys;
+    for (const rapidjson::Value& element : bindings.GetArray()) {
+        if (common::Binding binding; binding.deserialize(element)) keys.insert(binding.key);
+    }
+    namespace names = thin_client::binding;
+    const bool joins = keys.contains(names::kJoin) || keys.contains(names::kJoinAnonym);
+    return keys.contains(names::kLogin) && joins;
+}
 
 }  // namespace
 
@@ -52,10 +69,17 @@ void TableGameApp::onRegulationStatus(common::AppRegulationStatus status) {
 
 const rapidjson::Value* TableGameApp::validatedGameLogic(thin_client::ConfigurationResponse& answer) const {
     common::ErrorState error;
-    if (validateResponse(answer, error))
-        return answer.getConfigObject(getSliderGameConfig().getGameLogicKey());
-    answer.setError(error);
-    return nullptr;
+    if (!validateResponse(answer, error)) {
+        answer.setError(error);
+        return nullptr;
+    }
+    // Taken, they would replace the endpoints that a retry still needs.
+    if (!leadToTheTable(*answer.getConfig(getSliderGameConfig().getBindingConfigKey()))) {
+        answer.setError(
+            {common::ErrorType::Configuration, kMissingBindings, "ConfigurationError: missing Bindings"});
+        return nullptr;
+    }
+    return answer.getConfigObject(getSliderGameConfig().getGameLogicKey());
 }
 
 std::string TableGameApp::moneyToString(Money amount, bool withSymbol) const {

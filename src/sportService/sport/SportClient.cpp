@@ -30,6 +30,7 @@ void SportClient::stop() {
 
 void SportClient::pause() {
     removeMessageListener();
+    owesInit_ = false;
     setState(GameStateType::Reset);
     sendState(state_);
 }
@@ -86,6 +87,7 @@ bool SportClient::processSportCommand(int gameTypeId, SportCommand command) {
     if (command == pending_ || command == justAnswered_ || !dataClient_) return false;
     const auto carryOut = [&](auto handler) {
         pending_ = command;
+        owesInit_ = false;
         (dataClient_->*handler)(gameTypeId);
         return true;
     };
@@ -167,6 +169,7 @@ bool SportClient::onSessionExpired(common::ErrorType, const common::ErrorState& 
 
 void SportClient::sendReset() {
     pending_ = justAnswered_ = SportCommand::None;
+    owesInit_ = false;
     setState(GameStateType::Reset);
     sendSportMessage(compose<ResetMessage>(state_));
 }
@@ -183,10 +186,13 @@ void SportClient::sendError(const SportError& error, int gameTypeId) {
     sendSportMessage(std::move(message));
 }
 
-// The state is entered in any case, but reported only when `command` is the pending one.
+// The state is entered in any case, but reported only when `command` is the pending one, or the init that an
+// error has answered before.
 bool SportClient::answer(SportCommand command, GameStateType state) {
     setState(state);
-    if (pending_ != command) return false;
+    const bool isOwed = command == SportCommand::Init && pending_ == SportCommand::None && owesInit_;
+    if (pending_ != command && !isOwed) return false;
+    if (command == SportCommand::Init) owesInit_ = false;
     pending_ = SportCommand::None;
     sendState(state);
     noteAnswered(command);
@@ -203,6 +209,11 @@ void SportClient::noteAnswered(SportCommand command) {
 bool SportClient::refuse(SportCommand command, const SportError& error, int gameTypeId) {
     if (pending_ != command) return false;
     pending_ = SportCommand::None;
+    // An init that another game's round has refused is no start of this one. A later error, without a command
+    // pending, leaves the init owed.
+    if (command == SportCommand::Init && (gameTypeId == kNoGameType || gameTypeId == gameTypeId_)) {
+        owesInit_ = true;
+    }
     sendError(error, gameTypeId);
     return true;
 }

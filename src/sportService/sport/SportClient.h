@@ -78,6 +78,9 @@ private:
     /// Answered in this frame, so that a repeat of it is no new command.
     SportCommand justAnswered_ = SportCommand::None;
     common::AsyncQueue endOfFrame_;
+    /// The last init was answered with an error, and no command has come since: a retry of the player's
+    /// that brings the game up still owes the host its "Initialized".
+    bool owesInit_ = false;
     ISportDataClient* dataClient_;
     const int gameTypeId_;
 };
