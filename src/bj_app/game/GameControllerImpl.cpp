@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bj_app/AppModelImpl.h"
+#include "slidergame_app/table/ErrorTexts.h"
 
 namespace bj_app {
 namespace {
@@ -84,16 +85,14 @@ void GameControllerImpl::recordRound(const GameState& state, bool isFinished) {
 }
 
 void GameControllerImpl::updateModel() {
-    Money totalStake = 0;
     Money totalPayout = 0;
     Money totalWinAmount = 0;
     const std::vector<GameHand>& hands = model_.getHands();
     for (const GameHand& hand : hands) {
-        totalStake += hand.stake + hand.insurance + hand.dealersPair + hand.playersPair;
         totalPayout += hand.payout;
         totalWinAmount += hand.payout - hand.stake - hand.insurance;
     }
-    model_.setTotalStake(totalStake);
+    model_.setTotalStake(totalStakeOf(hands));
     model_.setTotalPayout(totalPayout);
     model_.setTotalWinAmount(totalWinAmount);
     if (dealStake_.amount == 0) {
@@ -172,7 +171,8 @@ void GameControllerImpl::onLimitStakeChanged(const slidergame_app::LimitsState& 
 
 void GameControllerImpl::onError(common::ErrorType type, const common::ErrorState& error) {
     view_->OnError(type, error);
-    const bool wasRefused = type == common::ErrorType::Platform || type == common::ErrorType::Game;
+    const bool wasRefused = (type == common::ErrorType::Platform || type == common::ErrorType::Game) &&
+                            !slidergame_app::leavesRoundUnknown(error);
     if (wasRefused && isCurrentHandInProgress(lastState_) && !lastState_.currentActions.empty()) {
         view_->ShowActions(lastState_.currentActions);
     }

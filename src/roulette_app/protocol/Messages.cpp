@@ -3,6 +3,7 @@
 #include "common/json/Json.h"
 #include "engine/files/Json.h"
 #include "roulette_app/RouletteApp.h"
+#include "slidergame_app/table/ErrorTexts.h"
 
 namespace roulette_app {
 
@@ -10,11 +11,14 @@ namespace json = common::json;
 
 namespace {
 
-constexpr int kNoGameStateError = -1;
-
 bool isOnWheel(int sector) {
     const RouletteApp* app = RouletteApp::getApp();
     return app ? app->isOnWheel(sector) : sector >= 0;
+}
+
+/// Whether the table can show the spin as the server sent it, on its own wheel.
+bool isWholeSpin(const GameState& read, const json::Value& source) {
+    return read.isWholeSpin(source) && isOnWheel(read.getSpinResult().getSector());
 }
 
 }  // namespace
@@ -48,11 +52,9 @@ bool FinishRoundRequest::serialize(std::string& text) const {
 bool StartRoundResponse::deserializeResponse(const json::Value& root) {
     if (!GameResponse::deserializeResponse(root)) return false;
     json::Document state;
-    if (getGameResponse(root, state) && gameState_.deserialize(state) &&
-        isOnWheel(gameState_.getSpinResult().getSector())) {
+    if (getGameResponse(root, state) && gameState_.deserialize(state) && isWholeSpin(gameState_, state))
         return true;
-    }
-    setError({common::ErrorType::Game, kNoGameStateError, "Game state is unavailable"});
+    setError(slidergame_app::unusableStateError());
     return false;
 }
 
@@ -64,9 +66,13 @@ bool JoinResponse::deserializeResponse(const json::Value& root) {
     if (!kivra::parseJson(json::get<std::string>(root, "GameState").value_or(""), state)) return true;
     if (const json::Value* statistics = json::find(state, "InterSessionData"))
         hotColdData_.deserialize(*statistics);
-    if (const json::Value* spin = json::find(state, "DisconnectionData"))
-        disconnectionData_.deserialize(*spin);
-    return true;
+    const json::Value* spin = json::find(state, "DisconnectionData");
+    if (!spin) return true;
+    disconnectionData_.deserialize(*spin);
+    // A restored spin is held to the rules of a live one.
+    if (!hasDisconnectionData() || isWholeSpin(disconnectionData_, *spin)) return true;
+    setError(slidergame_app::unusableStateError());
+    return false;
 }
 
 bool ConfigurationResponse::deserialize(const std::string& text) {
