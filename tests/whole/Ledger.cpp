@@ -10,6 +10,7 @@ using table_server::JsonView;
 using Request = test::TableServer::Request;
 
 constexpr int kFirstServerError = 500;
+constexpr int kOk = 200;
 
 Move moveOf(const Request& request) {
     enum Code { kSpin = 1001, kFinishSpin = 1002, kDeal = 10001, kFinishRound = 10003 };
@@ -67,6 +68,7 @@ void Ledger::enter(const Request& request) {
     if (request.fault == "fail" || request.fault == "drop")
         journal_.count(fmt::format("answers spoiled after acting, at {}", kindOf(request)));
     if (!isGameMessage && request.endpoint != "join") return;
+    watchSight(request);
 
     const bool isTaken =
         request.fault != "replace" && request.fault != "endless" && !answer["Error"].exists();
@@ -80,6 +82,26 @@ void Ledger::enter(const Request& request) {
     if (!isTaken) return;
     if (move != Move::Finish) account.round = roundIn(answer);
     justFinished_ = move == Move::Finish ? gameOf(request) : 0;
+}
+
+void Ledger::watchSight(const Request& request) {
+    const int game = gameOf(request);
+    const JsonView answer = JsonView::parse(request.answer);
+    const bool isWhole = request.status == kOk && answer.exists() && !losesAnswer(request);
+    const bool isRefused = answer["Error"].exists();
+    if (request.endpoint == "join") {
+        if (isWhole && !isRefused) unseen_.erase(game);
+        return;
+    }
+    const auto unseen = unseen_.find(game);
+    const bool isRepeat = unseen != unseen_.end() && unseen->second == request.body;
+    EXPECT_TRUE(unseen == unseen_.end() || isRepeat)
+        << "a move on a round that the table has not seen since " << unseen->second << ": " << request.body;
+    if (!isWhole) {
+        unseen_[game] = request.body;
+    } else if (isRepeat && !isRefused) {
+        unseen_.erase(game);
+    }
 }
 
 void Ledger::enterMove(Move move, const Request& request, bool isTaken) {

@@ -37,9 +37,15 @@ public:
     bool takeFinishedRound(int game) { return std::exchange(justFinished_, 0) == game; }
     /// Money has come or gone without the library's knowledge.
     void changeWallet() { justFinished_ = 0; }
+    /// The table has said that it could not use the state in an answer, which the server may have played.
+    void loseSight(int game) { unseen_.try_emplace(game, "an answer whose state it could not use"); }
 
 private:
     void enterMove(Move move, const test::TableServer::Request& request, bool isTaken);
+    /// Fails the run on a move sent while the table cannot know how its round stands: since a game message
+    /// whose answer it could not use, and before a join has told it. The transport's own repeats of that
+    /// message are no new move.
+    void watchSight(const test::TableServer::Request& request);
 
     Journal& journal_;
     std::map<int, Account> accounts_;
@@ -47,6 +53,9 @@ private:
     /// The bodies that may come once more, and whether the server has played each already.
     std::multimap<std::string, bool> repeatable_;
     int justFinished_ = 0;
+    /// For each table that has lost sight of its round, the body of the message whose answer it could not
+    /// use.
+    std::map<int, std::string> unseen_;
 };
 
 }  // namespace whole
