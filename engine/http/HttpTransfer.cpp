@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace kivra {
 namespace {
@@ -58,7 +59,8 @@ bool HttpTransfer::isAnyAlive() {
     return transfersAlive > 0;
 }
 
-CURL* HttpTransfer::begin() {
+CURL* HttpTransfer::begin(HttpSockets& sockets) {
+    sockets_ = &sockets;
     if (const char* fault = findFault()) {
         report_({.error = fault, .reach = HttpReach::Unsendable});
         return nullptr;
@@ -70,12 +72,20 @@ CURL* HttpTransfer::begin() {
 }
 
 bool HttpTransfer::finish(CURLcode result) {
+    // Nothing of the request has gone out, so it goes again at once, on a connection of its own. One that
+    // holds bytes even then fails the request as unsent.
+    if (result == CURLE_ABORTED_BY_CALLBACK && std::exchange(foundStaleConnection_, false)) {
+        if (!std::exchange(wantsFreshConnection_, true)) return false;
+        report_({.error = "The server spoke before it was asked", .reach = HttpReach::Unsent});
+        return true;
+    }
     if (result != CURLE_OK) {
         long sent = 0;
         curl_easy_getinfo(handle_.get(), CURLINFO_REQUEST_SIZE, &sent);
         report_({.error = describe(result), .reach = reachOf(result, sent)});
         return true;
     }
+    dropConnectionIfItHoldsMore();
     long status = 0;
     curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     if (takeRedirect(status)) return false;
@@ -101,6 +111,28 @@ std::size_t HttpTransfer::onBytes(char* bytes, std::size_t /*size*/, std::size_t
     return count;
 }
 
+// An answer is read only for the request that it answers. Bytes that a kept connection holds before the
+// request goes out belong to no request of ours: a gateway may have written an answer twice, or the server
+// may be closing the connection. Read as this request's answer, they would shift every later answer by one.
+int HttpTransfer::onConnection(void* transfer, char*, char*, int remotePort, int localPort) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (!self.sockets_->holdsBytes(localPort, remotePort)) return CURL_PREREQFUNC_OK;
+    self.sockets_->close(localPort, remotePort);
+    self.foundStaleConnection_ = true;
+    return CURL_PREREQFUNC_ABORT;
+}
+
+// Bytes after the answer's end are no part of it, and would be read as the next answer.
+void HttpTransfer::dropConnectionIfItHoldsMore() {
+    long localPort = 0;
+    long remotePort = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_LOCAL_PORT, &localPort);
+    curl_easy_getinfo(handle_.get(), CURLINFO_PRIMARY_PORT, &remotePort);
+    const auto local = static_cast<int>(localPort);
+    const auto remote = static_cast<int>(remotePort);
+    if (sockets_->holdsBytes(local, remote)) sockets_->close(local, remote);
+}
+
 const char* HttpTransfer::findFault() const {
     if (!handle_) return "Out of memory";
     if (request_.method == HttpMethod::Unknown) return "The method is unknown";
@@ -120,6 +152,9 @@ void HttpTransfer::applyOptions() {
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, onConnection);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
+    sockets_->keep(handle);
     if (!options_.trustedCertificates.empty()) {
         curl_easy_setopt(handle, CURLOPT_CAINFO, options_.trustedCertificates.c_str());
     }
@@ -132,7 +167,7 @@ void HttpTransfer::applyRequest() {
     for (const auto& line : request_.headers) curl_slist_append(headers_.get(), line.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers_.get());
     curl_easy_setopt(handle, CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, request_.sendOnce ? 1L : 0L);
+    curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, request_.sendOnce || wantsFreshConnection_ ? 1L : 0L);
 
     if (request_.method == HttpMethod::Post) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));

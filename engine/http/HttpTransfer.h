@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/http/HttpClient.h"
+#include "engine/http/HttpSockets.h"
 
 namespace kivra {
 
@@ -24,19 +25,21 @@ public:
     /// Whether any transfer exists. Any thread may ask.
     static bool isAnyAlive();
 
-    /// Sets up the next exchange with the server. Null, after reporting why, for a request that must not be
-    /// sent.
-    CURL* begin();
+    /// Sets up the next exchange with the server, on sockets that the book keeps. Null, after reporting why,
+    /// for a request that must not be sent.
+    CURL* begin(HttpSockets& sockets);
     /// Takes the result of an exchange. True when it was reported; false when a redirect calls for another.
     bool finish(CURLcode result);
 
 private:
     static std::size_t onBytes(char* bytes, std::size_t size, std::size_t count, void* transfer);
+    static int onConnection(void* transfer, char* remoteIp, char* localIp, int remotePort, int localPort);
 
     const char* findFault() const;
     void applyOptions();
     void applyRequest();
     bool takeRedirect(long status);
+    void dropConnectionIfItHoldsMore();
     HttpReach reachOf(CURLcode failure, long bytesSent) const;
     std::string describe(CURLcode result) const;
 
@@ -44,7 +47,11 @@ private:
     HttpOptions options_;
     Report report_;
     std::chrono::steady_clock::time_point deadline_;
+    HttpSockets* sockets_ = nullptr;
     int redirects_ = 0;
+    /// The connection that was to carry the request held bytes before it went out.
+    bool foundStaleConnection_ = false;
+    bool wantsFreshConnection_ = false;
     std::string body_;
     char error_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};

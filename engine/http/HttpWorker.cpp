@@ -49,7 +49,7 @@ void HttpWorker::beginSubmitted() {
 }
 
 void HttpWorker::begin(std::unique_ptr<HttpTransfer> transfer) {
-    if (CURL* handle = transfer->begin()) {
+    if (CURL* handle = transfer->begin(sockets_)) {
         curl_multi_add_handle(multi_.get(), handle);
         running_.emplace(handle, std::move(transfer));
     }

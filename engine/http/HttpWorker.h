@@ -25,6 +25,8 @@ private:
     void begin(std::unique_ptr<HttpTransfer> transfer);
     void finishEnded();
 
+    /// Before the pool, whose connections close their sockets through it.
+    HttpSockets sockets_;
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<HttpTransfer>> submitted_;

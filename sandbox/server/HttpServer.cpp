@@ -21,6 +21,8 @@ constexpr std::size_t kBytesPerRead = 4096;
 /// How often a thread that waits on an idle connection looks whether the server has stopped.
 constexpr milliseconds kIdleSlice{10};
 
+thread_local bool answerRepeats = false;
+
 milliseconds durationOf(time_t seconds, time_t microseconds) {
     return std::chrono::duration_cast<milliseconds>(std::chrono::seconds(seconds) +
                                                     std::chrono::microseconds(microseconds));
@@ -94,6 +96,7 @@ public:
     /// Whether a request arrives before the server stops or the connection has idled for so long.
     bool awaitRequest(const std::atomic<socket_t>& server, milliseconds idle) {
         line_.restart();
+        written_.clear();
         if (at_ < received_.size() || !spilled_.empty()) return true;
         for (auto waited = milliseconds(0); waited < idle; waited += kIdleSlice) {
             if (server == INVALID_SOCKET) return false;
@@ -125,7 +128,19 @@ public:
 
     ssize_t write(const char* bytes, std::size_t size) override {
         if (!is_writable()) return -1;
-        return ::send(socket_, bytes, size, MSG_NOSIGNAL);
+        const ssize_t sent = ::send(socket_, bytes, size, MSG_NOSIGNAL);
+        if (sent > 0) written_.append(bytes, static_cast<std::size_t>(sent));
+        return sent;
+    }
+
+    /// Writes again all that the answer to the last request wrote.
+    void repeatAnswer() {
+        const std::string answer = written_;
+        for (std::size_t at = 0; at < answer.size();) {
+            const ssize_t sent = write(answer.data() + at, answer.size() - at);
+            if (sent <= 0) return;
+            at += static_cast<std::size_t>(sent);
+        }
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -162,9 +177,15 @@ private:
     /// What the library is still to read of the last byte passed.
     std::string spilled_;
     RequestLine line_;
+    /// What has been written since the last request came.
+    std::string written_;
 };
 
 }  // namespace
+
+void HttpServer::repeatAnswer() {
+    answerRepeats = true;
+}
 
 bool HttpServer::process_and_close_socket(socket_t socket) {
     Connection connection(socket, durationOf(read_timeout_sec_, read_timeout_usec_),
@@ -176,6 +197,7 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
          --left) {
         bool closed = false;
         served = process_request(connection, /*close_connection=*/left == 1, closed, restoreTarget);
+        if (std::exchange(answerRepeats, false)) connection.repeatAnswer();
         if (!served || closed) break;
     }
     ::shutdown(socket, SHUT_RDWR);

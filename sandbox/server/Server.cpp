@@ -135,7 +135,8 @@ void Server::serve(const httplib::Request& request, httplib::Response& response,
                    const std::string& contentType, const std::function<Content()>& produce) {
     std::unique_lock lock(mutex_);
     const Faults::Fault fault = faults_.takeNext(endpointOf(request));
-    const Content answer = fault.letsThrough() ? produce() : Content{fault.body, fault.status};
+    Content answer = fault.letsThrough() ? produce() : Content{fault.body, fault.status};
+    answer.body = Faults::alter(fault, answer.body);
     if (requests_.size() < kRecordedRequests) {
         // The status that the player's side is given, which a gateway's failure puts in place of the
         // server's.

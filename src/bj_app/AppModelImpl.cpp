@@ -81,7 +81,7 @@ void AppModelImpl::onLogin(const thin_client::LoginResponse& answer) {
 
 void AppModelImpl::onJoin(const JoinResponse& answer) {
     const bool mustShowLimits = beginJoin(answer, answer.getLimitsState());
-    controller_->onBalanceChanged(getBalance());
+    if (getBalance()) controller_->onBalanceChanged(*getBalance());
     if (mustShowLimits) controller_->onLimitStakeChanged(getLimitsState());
     if (mustShowLimits || answer.hasDisconnectionData()) {
         controller_->onJoin();
@@ -150,9 +150,9 @@ void AppModelImpl::onFinishRound(const FinishRoundResponse& answer) {
 }
 
 void AppModelImpl::updateBalance(const common::GameApiResponse& answer) {
-    const Money before = getBalance();
+    const std::optional<Money> before = getBalance();
     recordAnswer(answer);
-    if (getBalance() != before || before == 0) controller_->onBalanceChanged(getBalance());
+    if (getBalance() && getBalance() != before) controller_->onBalanceChanged(*getBalance());
 }
 
 void AppModelImpl::OnGameStateHandled(EState state) {

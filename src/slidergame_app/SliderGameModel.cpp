@@ -149,7 +149,8 @@ void SliderGameModel::onAppInfo(const sport_service::AppInfo& info) {
 }
 
 void SliderGameModel::onLoginInfo(const sport_service::HostLogin& login) {
-    // A new player's init that comes while the last one's is being carried out is not carried out again.
+    // The player, and with them the currency and the culture, may have changed: amounts are written for this
+    // one from here on.
     applyMoneyFormat();
     if (auto* game = dataClient()) game->onLoginInfo(login);
 }

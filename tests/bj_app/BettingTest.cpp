@@ -118,7 +118,7 @@ TEST_F(Betting, AShortChipListWithAZeroAndAWrongDefaultStillMakesATable) {
 }
 
 TEST_F(Betting, NeitherASecondChipNorTwiceTheBetWrapsPastTheHighestLimit) {
-    server.answerNext("join", R"({"Limits":{"MaxBet":2147483647,"BetsArray":[2000000000]}})");
+    server.answerNext("join", R"({"Limits":{"MinBet":200,"MaxBet":2147483647,"BetsArray":[2000000000]}})");
     host.restart();
     table.open();
     table.bet(table.kStake, 2);

@@ -263,5 +263,50 @@ TEST_F(RouletteGame, AStoredHistoryOfGarbageKeepsOnlyItsNumbers) {
     EXPECT_THAT(table.history(), ElementsAre(4, 0, 8));
 }
 
+TEST_F(RouletteGame, AJoinWithoutLimitsThatCanBePlayedFailsWithItsRetry) {
+    using Change = test::TableServer::Change;
+    const std::pair<const char*, std::function<void()>> spoils[] = {
+        {"no limits", [&] { server.alterNext("join", "Limits", Change::Remove); }},
+        {"a null maximum", [&] { server.alterNext("join", "Limits/MaxBet", Change::Null); }},
+        {"a minimum above the maximum", [&] { server.alterNext("join", "Limits/MinBet", "999999999"); }},
+        {"no chips", [&] { server.alterNext("join", "Limits/BetsArray", Change::Remove); }},
+    };
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        host.kill();
+        host.restart();
+        spoil();
+        host.forgetMessages();
+        host.init(kRoulette);
+        host.until("E_ERROR");
+        EXPECT_EQ(host.count("\"Initialized\""), 0);
+        pressPopupButton("Retry");
+        host.until("\"Initialized\"");
+        host.wait(1);
+        table.bet({"red_0"});
+        table.spinTo(3);
+        EXPECT_THAT(table.history(), testing::Contains(3));
+    }
+}
+
+TEST_F(RouletteGame, ASpinWhoseAnswersHoldNoBalanceTellsTheHostNone) {
+    table.open();
+    const std::int64_t before = server.balance();
+    host.forgetMessages();
+    table.bet({"red_0"});
+    server.alterNext("message", "Balance", test::TableServer::Change::Null, 2);
+    table.spinTo(3);
+    host.wait(3);
+    EXPECT_EQ(server.balance(), before + 100);
+    for (const std::string& message : host.messages("Balance")) {
+        EXPECT_THAT(message, testing::Not(HasSubstr("\"Value\":0"))) << message;
+    }
+    table.newGame();
+    table.bet({"red_0"});
+    table.spinTo(3);
+    host.wait(3);
+    EXPECT_THAT(host.last("Balance"), HasSubstr(std::to_string(server.balance())));
+}
+
 }  // namespace
 }  // namespace roulette_app

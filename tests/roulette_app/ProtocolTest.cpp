@@ -65,15 +65,16 @@ TEST(RouletteProtocol, AFamilyOfBetsIsReadUpToItsFirstGap) {
 TEST(RouletteProtocol, AJoinAnswerCarriesItsGameStateAsText) {
     JoinResponse restoring;
     ASSERT_TRUE(restoring.deserialize(
-        R"({"GameState": "{\"DisconnectionData\": {\"RoundStarted\": true, \"Sector\": 9},)"
+        R"({"Limits": {"MinBet": 1, "MaxBet": 9, "BetsArray": [1]},)"
+        R"("GameState": "{\"DisconnectionData\": {\"RoundStarted\": true, \"Sector\": 9},)"
         R"(\"InterSessionData\": {\"Sectors\": {\"0\": 3, \"2\": 5}}}"})"));
     EXPECT_TRUE(restoring.hasDisconnectionData());
     EXPECT_EQ(restoring.getDisconnectionData().getSpinResult().getSector(), 9);
     EXPECT_THAT(restoring.getHotColdData().getSectors(), ElementsAre(3));
 
     JoinResponse plain;
-    ASSERT_TRUE(plain.deserialize(
-        R"({"Limits": {"MaxBet": 9}, "GameState": {"DisconnectionData": {"RoundStarted": true}}})"));
+    ASSERT_TRUE(plain.deserialize(R"({"Limits": {"MinBet": 1, "MaxBet": 9, "BetsArray": [1]},)"
+                                  R"("GameState": {"DisconnectionData": {"RoundStarted": true}}})"));
     EXPECT_FALSE(plain.hasDisconnectionData());
     EXPECT_EQ(plain.getLimitsState().getMaxBet(), 9);
 }

@@ -78,6 +78,21 @@ void TableServer::answerNextLate(const std::string& endpoint, int count) {
     addFault(endpoint, "late", count);
 }
 
+void TableServer::alterNext(const std::string& endpoint, const std::string& path, Change change, int count) {
+    constexpr const char* kNames[] = {"remove", "null", "string", "float", "object", "array"};
+    addFault(endpoint, "alter", count, 200, "",
+             {{"Path", path}, {"Change", kNames[static_cast<int>(change)]}});
+}
+
+void TableServer::alterNext(const std::string& endpoint, const std::string& path, const std::string& value,
+                            int count) {
+    addFault(endpoint, "alter", count, 200, "", {{"Path", path}, {"Change", "value"}, {"Value", value}});
+}
+
+void TableServer::answerNextTwice(const std::string& endpoint, int count) {
+    addFault(endpoint, "twice", count);
+}
+
 void TableServer::releaseLateAnswers() {
     control("release");
 }
@@ -169,10 +184,14 @@ std::string TableServer::post(const std::string& target, const std::string& body
 }
 
 void TableServer::addFault(const std::string& endpoint, const char* kind, int count, int status,
-                           const std::string& body) {
-    const Json fault = Json::object(
-        {{"Endpoint", endpoint}, {"Kind", kind}, {"Count", count}, {"Status", status}, {"Body", body}});
-    control("fault", fault.text());
+                           const std::string& body,
+                           const std::vector<std::pair<std::string, std::string>>& more) {
+    Json::Members fault{
+        {"Endpoint", endpoint}, {"Kind", kind}, {"Count", count}, {"Status", status}, {"Body", body}};
+    for (const auto& [name, value] : more) {
+        fault.emplace_back(name, name == "Value" ? Json::raw(value) : Json(value));
+    }
+    control("fault", Json::object(fault).text());
 }
 
 }  // namespace test

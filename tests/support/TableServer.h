@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
@@ -24,12 +25,17 @@ public:
         std::string target;
         std::map<std::string, std::string> headers;
         std::string body;
-        /// "replace", "late", "cutOff", "endless", "fail", "drop", or empty.
+        /// "replace", "late", "cutOff", "endless", "fail", "drop", "alter", "twice", or empty.
         std::string fault;
         int status = 0;
-        /// Whole, even when it was cut off.
+        /// Whole, even when it was cut off, and as it was altered.
         std::string answer;
     };
+
+    /// What becomes of a member of an answer.
+    enum class Change { Remove, Null, String, Float, Object, Array };
+    static constexpr Change kChanges[] = {Change::Remove, Change::Null,   Change::String,
+                                          Change::Float,  Change::Object, Change::Array};
 
     TableServer();
     ~TableServer();
@@ -53,6 +59,15 @@ public:
     void failNextAfterwards(const std::string& endpoint, int status, int count = 1);
     /// Hangs up without a word of answer.
     void dropNextAfterwards(const std::string& endpoint, int count = 1);
+    /// Changes one member of the answer, which `path` names from the root, parted by '/'. The game's state
+    /// that an answer holds as text is gone into as an object: "GameResponce/Hands/0/Cards/1". "*" stands for
+    /// every element or member, and a path that the answer does not have changes nothing.
+    void alterNext(const std::string& endpoint, const std::string& path, Change change, int count = 1);
+    /// Gives the member a JSON value of the test's, also where the answer lacked it.
+    void alterNext(const std::string& endpoint, const std::string& path, const std::string& value,
+                   int count = 1);
+    /// Writes the answer twice on its kept connection.
+    void answerNextTwice(const std::string& endpoint, int count = 1);
     void releaseLateAnswers();
     /// Also drops the faults that are still to come.
     void heal();
@@ -98,7 +113,8 @@ public:
 private:
     std::string putSitePage(const std::string& path, const char* member, const std::string& value);
     void addFault(const std::string& endpoint, const char* kind, int count, int status = 200,
-                  const std::string& body = "");
+                  const std::string& body = "",
+                  const std::vector<std::pair<std::string, std::string>>& more = {});
 
     ChildProcess process_;
     std::string baseUrl_;

@@ -96,7 +96,8 @@ void auditScreen(Visit& visit, const Table& table, const Screen& screen) {
 }
 
 void auditHost(Visit& visit) {
-    EXPECT_EQ(visit.heard.balance, visit.host.server().balance());
+    // Otherwise the host keeps the balance that it heard last, which `Ledger` holds to the wallet.
+    if (visit.ledger.isFinishBalanceTold()) EXPECT_EQ(visit.heard.balance, visit.host.server().balance());
     EXPECT_TRUE(visit.heard.endOfRound);
 }
 

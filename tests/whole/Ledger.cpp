@@ -65,10 +65,15 @@ void Ledger::enter(const Request& request) {
                                 answer["Error"].integer().value_or(0)));
     if (!request.fault.empty()) journal_.count("answers spoiled: " + request.fault);
     if (request.fault == "fail") journal_.count(fmt::format("answers spoiled: fail {}", request.status));
+    if (request.fault == "alter" || request.fault == "twice")
+        journal_.count(fmt::format("answers spoiled: {} at {}", request.fault, kindOf(request)));
     if (request.fault == "fail" || request.fault == "drop")
         journal_.count(fmt::format("answers spoiled after acting, at {}", kindOf(request)));
+    enterBalance(request);
     if (!isGameMessage && request.endpoint != "join") return;
     watchSight(request);
+    if (const auto init = inits_.find(gameOf(request)); !isGameMessage && init != inits_.end())
+        init->second.hasJoined = true;
 
     const bool isTaken =
         request.fault != "replace" && request.fault != "endless" && !answer["Error"].exists();
@@ -78,10 +83,32 @@ void Ledger::enter(const Request& request) {
     if (!isGameMessage) return repeatable_.clear();
 
     const Move move = moveOf(request);
+    if (move == Move::Stake) auditTableUp(request);
     if (move != Move::Finish) enterMove(move, request, isTaken);
     if (!isTaken) return;
     if (move != Move::Finish) account.round = roundIn(answer);
     justFinished_ = move == Move::Finish ? gameOf(request) : 0;
+    if (move == Move::Finish) isFinishBalanceTold_ = answer["Balance"].integer().value_or(-1) >= 0;
+}
+
+// An altered answer tells no balance that the wallet held: its own was taken away, or made unreadable.
+void Ledger::enterBalance(const Request& request) {
+    if (request.fault == "alter") return;
+    if (const auto balance = JsonView::parse(request.answer)["Balance"].integer()) held_.insert(*balance);
+}
+
+void Ledger::auditBalanceTold(std::int64_t balance) const {
+    EXPECT_TRUE(held_.contains(balance))
+        << "the host is told a balance of " << balance << ", which the wallet has never held";
+}
+
+// A stake that follows the join after an init must come after the host has heard that the game is up. One
+// that was sent before the init reaches the server before that join.
+void Ledger::auditTableUp(const Request& request) {
+    const auto init = inits_.find(gameOf(request));
+    if (init != inits_.end() && init->second.hasJoined) {
+        EXPECT_TRUE(init->second.isHeard) << "a stake for a table that never told the host it is up";
+    }
 }
 
 void Ledger::watchSight(const Request& request) {

@@ -35,10 +35,20 @@ public:
     const Account& account(int game) { return accounts_[game]; }
     /// True once for a round, when its finish is the last thing that has moved the wallet.
     bool takeFinishedRound(int game) { return std::exchange(justFinished_, 0) == game; }
+    /// Whether the answer to the latest finish told the balance, which the host must then have heard.
+    bool isFinishBalanceTold() const { return isFinishBalanceTold_; }
     /// Money has come or gone without the library's knowledge.
     void changeWallet() { justFinished_ = 0; }
     /// The table has said that it could not use the state in an answer, which the server may have played.
     void loseSight(int game) { unseen_.try_emplace(game, "an answer whose state it could not use"); }
+
+    /// The wallet holds this now, as the server says outside its answers.
+    void noteWallet(std::int64_t balance) { held_.insert(balance); }
+    /// Fails the test for a balance that the wallet has never held.
+    void auditBalanceTold(std::int64_t balance) const;
+    /// The host has sent an init for this game, or heard that the game is up.
+    void noteInit(int game) { inits_[game] = {}; }
+    void noteInitialized(int game) { inits_[game].isHeard = true; }
 
 private:
     void enterMove(Move move, const test::TableServer::Request& request, bool isTaken);
@@ -46,6 +56,8 @@ private:
     /// whose answer it could not use, and before a join has told it. The transport's own repeats of that
     /// message are no new move.
     void watchSight(const test::TableServer::Request& request);
+    void enterBalance(const test::TableServer::Request& request);
+    void auditTableUp(const test::TableServer::Request& request);
 
     Journal& journal_;
     std::map<int, Account> accounts_;
@@ -56,6 +68,17 @@ private:
     /// For each table that has lost sight of its round, the body of the message whose answer it could not
     /// use.
     std::map<int, std::string> unseen_;
+    bool isFinishBalanceTold_ = false;
+    /// Every balance that the wallets have held, as the server's answers and its state tell.
+    std::set<std::int64_t> held_ = {test::TableServer::kOpeningBalance};
+    struct Init {
+        /// The game has joined its table since the init.
+        bool hasJoined = false;
+        /// The host has heard "Initialized" since the init.
+        bool isHeard = false;
+    };
+    /// For each game, how its last init has gone.
+    std::map<int, Init> inits_;
 };
 
 }  // namespace whole

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -150,11 +151,45 @@ void dropAfterwards(Visit& visit, const std::string& endpoint) {
     visit.host.server().dropNextAfterwards(endpoint);
 }
 
+/// Changes a member of an answer that parses: removes it, gives it another type or a value out of range.
+void alter(Visit& visit, const std::string& endpoint) {
+    struct Member {
+        const char* path;
+        /// A value out of range, besides the changes of type; none when empty.
+        std::vector<const char*> values;
+    };
+    static const std::map<std::string, std::vector<Member>> kMembers = {
+        {"configurations", {{"0", {}}, {"1/C", {}}, {"*/C", {"{}"}}}},
+        {"login", {{"PlayerId", {"0"}}, {"PlayerToken", {"7"}}}},
+        {"join",
+         {{"Balance", {"-1"}},
+          {"Limits", {}},
+          {"Limits/MinBet", {"0", "-1", "60000"}},
+          {"Limits/MaxBet", {"0", "-1", "1"}},
+          {"Limits/BetsArray", {"[0]"}},
+          {"Limits/BetsArray/*", {"0", "-5"}}}},
+        {"leave", {{"Balance", {"-1"}}}},
+        {"message", {{"Balance", {"-1"}}}},
+    };
+    const auto found = kMembers.find(endpoint);
+    if (found == kMembers.end()) return garble(visit, endpoint);
+    const Member& member = visit.dice.pick(found->second);
+    if (!member.values.empty() && visit.dice.oneIn(3)) {
+        return visit.host.server().alterNext(endpoint, member.path, visit.dice.pick(member.values));
+    }
+    visit.host.server().alterNext(endpoint, member.path, visit.dice.pick(test::TableServer::kChanges));
+}
+
+void answerTwice(Visit& visit, const std::string& endpoint) {
+    visit.host.server().answerNextTwice(endpoint, 1 + visit.dice.below(3));
+}
+
 void spoil(Visit& visit, const std::string& endpoint) {
     constexpr void (*kWays[])(Visit&, const std::string&) = {
         delay,          cutOff,         cutOff,         cutOff,         garble,
         refuse,         refuse,         refuse,         failTransfers,  failTransfers,
-        failAfterwards, failAfterwards, failAfterwards, dropAfterwards, dropAfterwards};
+        failAfterwards, failAfterwards, failAfterwards, dropAfterwards, dropAfterwards,
+        alter,          alter,          alter,          answerTwice};
     visit.dice.pick(kWays)(visit, endpoint);
 }
 

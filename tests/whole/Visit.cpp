@@ -32,6 +32,8 @@ void Visit::wait(double seconds) {
 
 void Visit::updateLedger() {
     for (const auto& request : host.server().takeRequests()) ledger.enter(request);
+    ledger.noteWallet(host.server().balance());
+    for (const std::int64_t balance : std::exchange(balancesTold_, {})) ledger.auditBalanceTold(balance);
     // Only now, for the answer that was refused has just been entered.
     for (const int game : std::exchange(refusedStates_, {})) ledger.loseSight(game);
 }
@@ -44,8 +46,12 @@ void Visit::hear(const std::string& message) {
     if (parts["Tracker"].exists() || parts["MsgID"].exists()) return;
     journal.note("    host: " + message);
     heard.balance = parts["Balance"]["Value"].integer().value_or(heard.balance);
+    if (const auto balance = parts["Balance"]["Value"].integer()) balancesTold_.push_back(*balance);
     const auto state = parts["GameState"].string();
-    if (state == "Initialized") gamesJoined.insert(parts["GameType"].integer().value_or(0));
+    if (state == "Initialized") {
+        gamesJoined.insert(parts["GameType"].integer().value_or(0));
+        ledger.noteInitialized(static_cast<int>(parts["GameType"].integer().value_or(0)));
+    }
     if (state == "StartRound" || state == "EndRound") {
         heard.endOfRound = state == "EndRound";
         hearRound(parts, *state);
@@ -107,6 +113,9 @@ test::InitMessage Visit::someInit() {
 
 void Visit::init(const test::InitMessage& message) {
     journal.note(fmt::format("  init {} as {} in {}", message.game, message.sso, message.currency));
+    // What was sent before the init is not held to it.
+    updateLedger();
+    ledger.noteInit(message.game);
     host.init(message);
     heard.needsInit = false;
 }

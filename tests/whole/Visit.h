@@ -71,6 +71,8 @@ private:
     /// The tables whose round the host has heard begin and not yet end, in this process.
     std::set<std::int64_t> roundsOpen_;
 
+    /// Since the last `updateLedger`, which holds them against the wallet.
+    std::vector<std::int64_t> balancesTold_;
     kivra::Size size_{640, 976};
     std::optional<kivra::Vec2> finger_;
     std::vector<Move> underFinger_;

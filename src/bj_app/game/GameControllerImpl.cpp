@@ -181,7 +181,7 @@ void GameControllerImpl::onError(common::ErrorType type, const common::ErrorStat
 void GameControllerImpl::Reset() {
     dealStake_.amount = 0;
     model_.setDealStake(0);
-    model_.setBalance(0);
+    model_.forgetBalance();
     FinishHand();
     view_->Reset();
 }

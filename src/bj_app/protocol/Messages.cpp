@@ -7,7 +7,8 @@
 // without one is never refused. The refusal is the game error "Game state is unavailable", so the answer
 // takes the road of any answer that fails: the error handler of its request hears of it, and neither the
 // balance nor the table sees that state. The server may have moved the round all the same, so only a new
-// join goes on from there.
+// join goes on from there. A join whose limits let nobody bet (`LimitsState::isPlayable`) is refused too, as
+// "Table limits are unavailable".
 //
 // Such a state would leave the player without a button to press. The rule sits in the reading, and not in
 // the game controller, so that the whole answer fails before the model takes its balance and its round from
@@ -27,6 +28,12 @@ namespace {
 
 bool refuseState(common::JsonResponse& answer) {
     answer.setError(slidergame_app::unusableStateError());
+    return false;
+}
+
+bool refuseLimits(common::JsonResponse& answer) {
+    answer.setError({common::ErrorType::Game, static_cast<int>(ErrorCodeType::Unexpected),
+                     "Table limits are unavailable"});
     return false;
 }
 
@@ -62,6 +69,7 @@ bool StateResponse::deserializeResponse(const json::Value& root) {
 bool JoinResponse::deserializeResponse(const json::Value& root) {
     if (!thin_client::JoinResponse::deserializeResponse(root)) return false;
     readEntity(root, "Limits", limits_);
+    if (!limits_.isPlayable()) return refuseLimits(*this);
 
     json::Document game;
     if (!kivra::parseJson(common::deserializeJsonString(root, "GameState"), game)) return true;

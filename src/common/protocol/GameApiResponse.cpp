@@ -13,7 +13,9 @@ bool ProviderData::deserialize(const rapidjson::Value& value) {
 
 bool GameApiResponse::deserializeResponse(const rapidjson::Value& root) {
     const bool accepted = JsonResponse::deserializeResponse(root);
-    json::read(root, "Balance", balance_);
+    // No wallet holds less than nothing.
+    if (const auto balance = json::get<std::int64_t>(root, "Balance"); balance && *balance >= 0)
+        setBalance(*balance);
     json::read(root, "ProviderGameId", providerGameId_);
     json::read(root, "GameId", gameId_);
     readProviderData(root);

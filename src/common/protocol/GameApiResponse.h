@@ -32,9 +32,14 @@ public:
     /// Reads the envelope even when it reports an error.
     bool deserializeResponse(const rapidjson::Value& root) override;
 
-    /// In the currency's minor unit.
+    /// In the currency's minor unit; 0 unless the answer held one, whole and not below 0.
     std::int64_t getBalance() const { return balance_; }
-    void setBalance(std::int64_t balance) { balance_ = balance; }
+    void setBalance(std::int64_t balance) {
+        balance_ = balance;
+        hasBalance_ = true;
+    }
+    /// Whether the answer held a balance that a wallet can hold. Only then has the balance been told.
+    bool hasBalance() const { return hasBalance_; }
     /// Which kind of answer this is. It is never read from the wire.
     virtual int getCode() const { return code_; }
     void setCode(int code) { code_ = code; }
@@ -53,6 +58,7 @@ private:
     bool readGameError(const rapidjson::Value& root);
 
     std::int64_t balance_ = 0;
+    bool hasBalance_ = false;
     int code_ = 0;
     std::string providerGameId_;
     int gameId_ = 0;

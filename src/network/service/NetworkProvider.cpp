@@ -49,7 +49,7 @@ void NetworkProvider::sendRequest(const HttpNetworkRequest& request) {
                      .url = request.url,
                      .headers = request.headers,
                      .body = request.body,
-                     .sendOnce = !maySendAgainOnceArrived(request.repeatable)};
+                     .sendOnce = mustSendOnce(request.repeatable)};
     data.userData = request.userData;
     data.lock = request.lock;
     data.repeatable = request.repeatable;

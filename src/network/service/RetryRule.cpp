@@ -7,12 +7,12 @@ namespace {
 
 constexpr int kStatusTooManyRequests = 429;
 
-bool callsRequestWrong(int status) {
-    const bool isClientError = status >= 400 && status < 500;
-    return isClientError && status != kStatusTimeout && status != kStatusTooManyRequests;
-}
-
 }  // namespace
+
+bool isRetryAllowed(int status) {
+    const bool isClientError = status >= 400 && status < 500;
+    return !isClientError || status == kStatusTimeout || status == kStatusTooManyRequests;
+}
 
 bool maySendAgain(const Setback& setback, int reconnectAttempts) {
     using kivra::HttpReach;
@@ -20,7 +20,7 @@ bool maySendAgain(const Setback& setback, int reconnectAttempts) {
     if (setback.reach == HttpReach::Unsendable) return false;
     if (setback.reach == HttpReach::Unsent) return true;
     if (!setback.repeatable) return false;
-    return setback.reach != HttpReach::Answered || !callsRequestWrong(setback.status);
+    return setback.reach != HttpReach::Answered || isRetryAllowed(setback.status);
 }
 
 }  // namespace http_communication

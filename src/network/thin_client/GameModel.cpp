@@ -35,7 +35,7 @@ void GameModel::onGameMsgError(const GameResponse& answer) {
     const ErrorState& error = answer.getError();
     if (error.getErrorType() == common::ErrorType::Platform &&
         platform_error::isLackOfFunds(error.getErrorId())) {
-        updateBalance(answer.getBalance());
+        takeBalance(answer);
     }
 }
 

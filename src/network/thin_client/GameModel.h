@@ -35,8 +35,8 @@ public:
 
     void onConfig(const ConfigurationResponse&) override {}
     void onLogin(const LoginResponse& answer) override;
-    void onJoin(const JoinResponse& answer) override { updateBalance(answer.getBalance()); }
-    void onGameMsg(const GameResponse& answer) override { updateBalance(answer.getBalance()); }
+    void onJoin(const JoinResponse& answer) override { takeBalance(answer); }
+    void onGameMsg(const GameResponse& answer) override { takeBalance(answer); }
     void onGameMsgError(const GameResponse& answer) override;
     void onLeave(const common::JsonResponse&) override {}
     void handleError(const common::ErrorState& error) override;
@@ -53,6 +53,10 @@ public:
     /// Also turns the network to that mode's endpoints.
     void setGameMode(GameMode mode);
     void updateBalance(std::int64_t amount) { balance_.setActualBalance(amount); }
+    /// An answer without a balance leaves the last one.
+    void takeBalance(const common::GameApiResponse& answer) {
+        if (answer.hasBalance()) updateBalance(answer.getBalance());
+    }
     BalanceManager& getBalanceManager() { return balance_; }
     void openDepositPage();
 

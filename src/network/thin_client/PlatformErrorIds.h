@@ -20,6 +20,8 @@ enum PlatformError : int {
     kSessionTimeLimit = 32,
     kFraudUser = 33,
     kGamingBlocked = 34,
+    /// Not now: a stake while the player's last round is still open, or a move without a round.
+    kWrongRoundState = 38,
     /// From here to kSessionLimitReached: the daily, weekly and monthly limits, each as an error and a
     /// warning.
     kFirstSpendingLimit = 39,

@@ -22,7 +22,6 @@ public:
     virtual void pause() = 0;
     virtual void resume() = 0;
 
-    virtual Money getBalance() const = 0;
     virtual const std::string& getUserName() const = 0;
     virtual const std::string& getGameId() const = 0;
     virtual const std::string& getPartnerSessionId() const = 0;

@@ -29,7 +29,6 @@ public:
     void enableUI(bool enabled) override { presenter_->enableUI(enabled); }
 
     // From the presenter
-    Money getBalance() const override { return TableModel::getBalance(); }
     const std::string& getUserName() const override { return TableModel::getUserName(); }
     const std::string& getGameId() const override { return TableModel::getGameId(); }
     const std::string& getPartnerSessionId() const override { return TableModel::getPartnerSessionId(); }

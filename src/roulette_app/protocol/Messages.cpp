@@ -3,6 +3,7 @@
 #include "common/json/Json.h"
 #include "engine/files/Json.h"
 #include "roulette_app/RouletteApp.h"
+#include "roulette_app/protocol/ErrorTexts.h"
 #include "slidergame_app/table/ErrorTexts.h"
 
 namespace roulette_app {
@@ -61,6 +62,11 @@ bool StartRoundResponse::deserializeResponse(const json::Value& root) {
 bool JoinResponse::deserializeResponse(const json::Value& root) {
     if (!thin_client::JoinResponse::deserializeResponse(root)) return false;
     if (const json::Value* limits = json::find(root, "Limits")) limits_.deserialize(*limits);
+    if (!limits_.isPlayable()) {
+        setError({common::ErrorType::Game, static_cast<int>(EGameError::Unexpected),
+                  "Table limits are unavailable"});
+        return false;
+    }
 
     json::Document state;
     if (!kivra::parseJson(json::get<std::string>(root, "GameState").value_or(""), state)) return true;

@@ -7,6 +7,10 @@
 
 #include "common/protocol/ErrorState.h"
 
+namespace common {
+class GameApiResponse;
+}
+
 namespace thin_client {
 class LoginResponse;
 }
@@ -37,6 +41,8 @@ public:
     virtual void onLoginError(const common::ErrorState& error) = 0;
     virtual void onJoinError(const common::ErrorState& error) = 0;
     virtual void onConfigurationError(const common::ErrorState& error) = 0;
+    /// A game message has failed. Its error handler hears of it next.
+    virtual void onRefusal(const common::GameApiResponse& answer) = 0;
 };
 
 }  // namespace slidergame_app

@@ -28,6 +28,10 @@ public:
     const std::vector<int>& getBetsArray() const { return betsArray_; }
     void setBetsArray(std::vector<int> values) { betsArray_ = std::move(values); }
 
+    /// Whether the limits let a player bet: the last ones read had a whole minimum and maximum stake and a
+    /// list of chips, and now the minimum is above 0 and not above the maximum, and some chip is above 0.
+    bool isPlayable() const;
+
 private:
     int defaultBetIndex_ = 0;
     int maxBet_ = 0;
@@ -35,6 +39,7 @@ private:
     int minBet_ = 0;
     int minSideBet_ = 0;
     std::vector<int> betsArray_;
+    bool isComplete_ = false;
 };
 
 }  // namespace slidergame_app

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/files/UserDefault.h"
+#include "network/thin_client/PlatformErrorIds.h"
 #include "network/thin_client/protocol/Table.h"
 #include "slidergame_app/table/EffectPlayer.h"
 #include "slidergame_app/table/TableGameApp.h"
@@ -52,8 +53,8 @@ void TableModel::leave() {
 
 void TableModel::clearGame() {
     deferred_.clear();
-    seated_ = limitsOnShow_ = turnedAway_ = false;
-    balance_ = 0;
+    seated_ = limitsOnShow_ = turnedAway_ = roundStateUnknown_ = false;
+    balance_.reset();
     forgetRoundIds();
     updateGameAppState(EGameAppState::Idle);
     resetGame();
@@ -95,7 +96,7 @@ void TableModel::onCommandReset(int) {
 }
 
 void TableModel::reportBalance() {
-    if (config().isRealMoney()) host_.reportBalance(balance_);
+    if (config().isRealMoney() && balance_) host_.reportBalance(*balance_);
 }
 
 void TableModel::reportEndRound() {
@@ -156,7 +157,7 @@ void TableModel::deferUntilJoined(common::CallbackQueue::Callback step) {
 }
 
 void TableModel::recordAnswer(const common::GameApiResponse& answer) {
-    balance_ = answer.getBalance();
+    if (answer.hasBalance()) balance_ = answer.getBalance();
     gameId_ = answer.getProviderGameId();
     partnerSessionId_ = answer.getProviderData().getPartnerSessionId();
     participationId_ = answer.getProviderData().getParticipationId();
@@ -187,6 +188,19 @@ void TableModel::turnAway(SportErrorType step, const common::ErrorState& error) 
     turnedAway_ = true;
 }
 
+void TableModel::onRefusal(const common::GameApiResponse& answer) {
+    const common::ErrorState& error = answer.getError();
+    if (error.getErrorType() != common::ErrorType::Platform) return;
+    // Only the server's own refusal tells its balance, which the stake has not touched.
+    if (answer.hasBalance() && answer.getBalance() != balance_) {
+        balance_ = answer.getBalance();
+        reportBalance();
+        publishInfoData();
+    }
+    // Only a new join can show how the round stands.
+    if (error.getErrorId() == thin_client::platform_error::kWrongRoundState) roundStateUnknown_ = true;
+}
+
 void TableModel::onGameError(const common::ErrorState& error) {
     // No move may go out on the round as the table shows it, until a join has brought the server's round.
     if (leavesRoundUnknown(error)) seated_ = false;
@@ -206,6 +220,11 @@ void TableModel::fail(const common::ErrorState& error) {
 }
 
 // The player
+
+void TableModel::goOn() {
+    if (roundStateUnknown_) return onRetryAction();
+    provideNewGame();
+}
 
 void TableModel::onPopupActionDeposit() {
     provideNewGame();
@@ -270,7 +289,7 @@ void TableModel::updateGameAppState(EGameAppState state) const {
 
 void TableModel::publishInfoData() const {
     slider_lobby::GameInfoData info;
-    info.setBalance(balance_);
+    info.setBalance(balance_.value_or(slider_lobby::GameInfoData::kNoAmount));
     info.setTotalBet(getTotalBet());
     info.setUserName(getUserName());
     info.setGameId(gameId_);

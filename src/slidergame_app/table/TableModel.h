@@ -3,6 +3,8 @@
 // model adds its rounds, and fills in the hooks that reach its view.
 #pragma once
 
+#include <optional>
+
 #include "common/queues/CallbackQueue.h"
 #include "contract/LobbyMessages.h"
 #include "contract/Subscription.h"
@@ -42,8 +44,8 @@ public:
     /// Gives up the seat, and goes back to real money.
     void leave();
     void restart() override { onRetryAction(); }
-    void onPopupActionCancel() override { provideNewGame(); }
-    void onPopupActionOK() override { provideNewGame(); }
+    void onPopupActionCancel() override { goOn(); }
+    void onPopupActionOK() override { goOn(); }
     void onPopupActionCloseGame() override { onCloseGameAction(); }
     void onPopupActionDeposit() override;
     void onPopupActionRetry() override;
@@ -70,6 +72,7 @@ public:
     void onLoginError(const common::ErrorState& error) override;
     void onJoinError(const common::ErrorState& error) override;
     void onConfigurationError(const common::ErrorState& error) override;
+    void onRefusal(const common::GameApiResponse& answer) override;
 
     // From the player. They are virtual so that a game's own interface can name them too.
     virtual void onRetryAction();
@@ -85,8 +88,9 @@ public:
     /// Tells the lobby's bar the balance, the bet and the ids.
     void publishInfoData() const;
     virtual Money getTotalBet() const = 0;
-    Money getBalance() const { return balance_; }
-    void setBalance(Money balance) { balance_ = balance; }
+    /// Nothing until the server has told it.
+    std::optional<Money> getBalance() const { return balance_; }
+    void forgetBalance() { balance_.reset(); }
     const std::string& getGameId() const { return gameId_; }
     void setGameId(std::string id) { gameId_ = std::move(id); }
     const std::string& getPartnerSessionId() const { return partnerSessionId_; }
@@ -127,12 +131,12 @@ protected:
     /// game is cleared.
     void deferUntilJoined(common::CallbackQueue::Callback step);
 
-    /// Takes over an answer's balance and ids.
+    /// Takes over an answer's balance, when it has one it can be read, and its ids.
     void recordAnswer(const common::GameApiResponse& answer);
     /// The error of a game message: tells the host of an expired session, calls `showError` and frees the
     /// lobby. After one that leaves the round unknown, the table must be joined again.
     void onGameError(const common::ErrorState& error);
-    /// Play chips are not reported.
+    /// Play chips are not reported, and neither is a balance that the server has not told.
     void reportBalance();
     /// Tells the host, and counts the round for the question to play for real; nothing unless the host has
     /// heard the round begin.
@@ -150,6 +154,8 @@ private:
     void listenToLobby();
     void onLobbyInfo(const slider_lobby::LobbyInfoData& info);
     void askForSeat();
+    /// After a popup: a round that the server holds open is brought back, and otherwise bets are asked for.
+    void goOn();
     void requestConfiguration();
     void startOver();
     void turnAway(sport_service::SportErrorType step, const common::ErrorState& error);
@@ -171,7 +177,7 @@ private:
     core::Subscription lobbyInfo_;
     common::CallbackQueue deferred_;
 
-    Money balance_ = 0;
+    std::optional<Money> balance_;
     std::string gameId_;
     std::string partnerSessionId_;
     std::string participationId_;
@@ -184,6 +190,8 @@ private:
     bool turnedAway_ = false;
     bool limitsCached_ = false;
     bool limitsOnShow_ = false;
+    /// The server has refused a message because the player's round is open, or there is none.
+    bool roundStateUnknown_ = false;
 };
 
 }  // namespace slidergame_app

@@ -48,7 +48,15 @@ protected:
     template <class Answer>
     bool sendGameMessage(thin_client::GameRequest& message, void (Client::*onAnswer)(const Answer&),
                          ErrorHandler onFailure) {
-        return requestGame<Answer>(message, answerTo(onAnswer), errorTo(onFailure));
+        // Without an error handler of its own, the request is given a failed answer whole, which may still
+        // tell the balance.
+        const auto onResult = [this, toAnswer = answerTo(onAnswer),
+                               toFailure = errorTo(onFailure)](const Answer& answer) {
+            if (answer.isValid()) return toAnswer(answer);
+            if (tableClient_) tableClient_->onRefusal(answer);
+            toFailure(answer.getError());
+        };
+        return requestGame<Answer>(message, onResult, {});
     }
 
 private:

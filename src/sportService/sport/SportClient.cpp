@@ -30,6 +30,7 @@ void SportClient::stop() {
 
 void SportClient::pause() {
     removeMessageListener();
+    owesInit_ = false;
     setState(GameStateType::Reset);
     sendState(state_);
 }
@@ -85,6 +86,7 @@ bool SportClient::processSportCommand(int gameTypeId, SportCommand command) {
     if (command == pending_ || !dataClient_) return false;
     const auto carryOut = [&](auto handler) {
         pending_ = command;
+        owesInit_ = false;
         (dataClient_->*handler)(gameTypeId);
         return true;
     };
@@ -166,6 +168,7 @@ bool SportClient::onSessionExpired(common::ErrorType, const common::ErrorState& 
 
 void SportClient::sendReset() {
     pending_ = SportCommand::None;
+    owesInit_ = false;
     setState(GameStateType::Reset);
     sendSportMessage(compose<ResetMessage>(state_));
 }
@@ -185,7 +188,9 @@ void SportClient::sendError(const SportError& error, int gameTypeId) {
 // The state is entered in any case, but reported only when `command` is the pending one.
 bool SportClient::answer(SportCommand command, GameStateType state) {
     setState(state);
-    if (pending_ != command) return false;
+    const bool isOwed = command == SportCommand::Init && pending_ == SportCommand::None && owesInit_;
+    if (pending_ != command && !isOwed) return false;
+    owesInit_ = false;
     pending_ = SportCommand::None;
     sendState(state);
     return true;
@@ -194,6 +199,8 @@ bool SportClient::answer(SportCommand command, GameStateType state) {
 bool SportClient::refuse(SportCommand command, const SportError& error, int gameTypeId) {
     if (pending_ != command) return false;
     pending_ = SportCommand::None;
+    // An init that another game's round has refused is no start of this one.
+    owesInit_ = command == SportCommand::Init && (gameTypeId == kNoGameType || gameTypeId == gameTypeId_);
     sendError(error, gameTypeId);
     return true;
 }

@@ -73,6 +73,9 @@ private:
     GameStateType state_ = GameStateType::None;
     HostLogin lastLogin_;
     SportCommand pending_ = SportCommand::None;
+    /// The last init was answered with an error, and no command has come since: a retry of the player's
+    /// that brings the game up still owes the host its "Initialized".
+    bool owesInit_ = false;
     ISportDataClient* dataClient_;
     const int gameTypeId_;
 };

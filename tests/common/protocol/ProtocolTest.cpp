@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "common/json/JsonValue.h"
 #include "common/protocol/Configuration.h"
 #include "common/protocol/GameApiResponse.h"
@@ -73,6 +75,25 @@ TEST(Protocol, MembersOfAnyOtherTypeChangeNothing) {
             value)))
             << value;
         EXPECT_EQ(response.getBalance(), 100) << value;
+    }
+}
+
+TEST(Protocol, OnlyABalanceThatAWalletCanHoldIsTold) {
+    const std::pair<const char*, std::optional<std::int64_t>> answers[] = {
+        {R"({"Balance": 0})", 0},
+        {R"({"Balance": 5000000000})", 5'000'000'000},
+        {"{}", std::nullopt},
+        {R"({"Balance": null})", std::nullopt},
+        {R"({"Balance": "99500"})", std::nullopt},
+        {R"({"Balance": 99500.0})", std::nullopt},
+        {R"({"Balance": -1})", std::nullopt},
+        {R"({"Error": 17, "Balance": 300})", 300},
+    };
+    for (const auto& [text, balance] : answers) {
+        GameApiResponse response;
+        response.deserialize(text);
+        EXPECT_EQ(response.hasBalance() ? std::optional(response.getBalance()) : std::nullopt, balance)
+            << text;
     }
 }
 
