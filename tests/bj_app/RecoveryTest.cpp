@@ -192,6 +192,26 @@ TEST_F(Recovery, ADealThatAGatewayFailsAfterTheServerDealtIsRefusedWhenSentAgain
     }
 }
 
+// The refusal is of the repeat: the first deal, whose answer was lost, may have been dealt all the same.
+TEST_F(Recovery, ARefusalOfADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat) {
+    for (const int refusal : {32, 17}) {
+        SCOPED_TRACE(refusal);
+        const std::int64_t before = winnings();
+        table.bet();
+        table.stackShoe("TH 9C KD 8S");
+        server.cutOffNext("message");
+        server.answerNextWithError("message", refusal);
+        tapInto("DealButton", "Connection failed");
+        EXPECT_FALSE(host.shows(kCancel));
+        host.tap(kOnlyRetry);
+        acceptRestoredRound();
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+        table.play("btn_stand");
+        EXPECT_EQ(winnings() - before, 500);
+        table.press("NewStakeButton");
+    }
+}
+
 TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
     server.answerNextWithStatus("message", 503, 6);
     table.bet();

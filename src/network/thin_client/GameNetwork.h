@@ -112,6 +112,8 @@ protected:
     virtual void onRoundRestored(const JoinResponse& /*answer*/) {}
     /// Returns whether the request is held for a regulation instead.
     bool onInternalGameResponse(GameResponse& answer, int requestId);
+    /// Turns the refusal of a message sent again, after its first answer was lost, into that loss.
+    static void tellOfLostAnswer(GameResponse& answer);
     void onInternalLeaveResponse(common::JsonResponse& answer);
     void onInternalJackpotCheck(GameResponse& answer) { accept(answer); }
     void onInternalBonusJoinResponse(JoinResponse& answer) { accept(answer); }
