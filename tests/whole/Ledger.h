@@ -39,8 +39,12 @@ public:
     bool isFinishBalanceTold() const { return isFinishBalanceTold_; }
     /// Money has come or gone without the library's knowledge.
     void changeWallet() { justFinished_ = 0; }
-    /// The table has said that it could not use the state in an answer, which the server may have played.
-    void loseSight(int game) { unseen_.try_emplace(game, "an answer whose state it could not use"); }
+    /// The table has said, since the last requests were entered, that it could not use the state in an
+    /// answer, which the server may have played. A join entered with them may have followed that answer, and
+    /// is taken to have.
+    void loseSight(int game);
+    /// The requests that have arrived since the last batch follow.
+    void beginBatch() { joinedInBatch_.clear(); }
 
     /// The wallet holds this now, as the server says outside its answers.
     void noteWallet(std::int64_t balance) { held_.insert(balance); }
@@ -68,6 +72,7 @@ private:
     /// For each table that has lost sight of its round, the body of the message whose answer it could not
     /// use.
     std::map<int, std::string> unseen_;
+    std::set<int> joinedInBatch_;
     bool isFinishBalanceTold_ = false;
     /// Every balance that the wallets have held, as the server's answers and its state tell.
     std::set<std::int64_t> held_ = {test::TableServer::kOpeningBalance};

@@ -31,6 +31,7 @@ void Visit::wait(double seconds) {
 }
 
 void Visit::updateLedger() {
+    ledger.beginBatch();
     for (const auto& request : host.server().takeRequests()) ledger.enter(request);
     ledger.noteWallet(host.server().balance());
     for (const std::int64_t balance : std::exchange(balancesTold_, {})) ledger.auditBalanceTold(balance);
