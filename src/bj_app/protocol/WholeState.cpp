@@ -1,6 +1,8 @@
 #include "bj_app/protocol/WholeState.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <string_view>
 
 #include "bj_app/protocol/GameState.h"
