@@ -356,6 +356,19 @@ TEST_F(Recovery, OddStatesThatHoldAllTheyShowNeverStopTheTable) {
     EXPECT_EQ(table.hand(0) + table.hand(1), "TH KD = 20");
 }
 
+// No round takes a card back, so the table lays such a state out afresh rather than add to what it shows.
+TEST_F(Recovery, AStateThatPutsOtherCardsInPlaceOfTheShownOnesIsShownAsItStands) {
+    deal("TH 9C KD 8S");
+    answerNextWith(
+        state(R"({"HandId":1,"HandStake":500,"CardsSum":19,"HandStatus":1,"HandCards":["9H","KD"]})"));
+    table.play("btn_hit");
+    EXPECT_EQ(table.hand(0), "9H KD = 19");
+
+    table.play("btn_stand");
+    EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C 8S = 17");
+    EXPECT_EQ(table.band(), "2X BET|REBET|YOU WIN|€10.00");
+}
+
 TEST_F(Recovery, ARoundThatAJoinBringsBackIsHeldToTheRulesOfALiveOne) {
     const auto joinWith = [](const std::string& round) {
         const std::string limits =

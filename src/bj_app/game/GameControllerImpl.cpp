@@ -26,6 +26,31 @@ struct HandDiff {
     int insurance = 0;
 };
 
+/// Whether `after` holds every card of `before` where it stood, a hole card that has turned over aside.
+bool extends(const CardCodes& before, const CardCodes& after) {
+    if (after.size() < before.size()) return false;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        const bool wasHidden = Card::createFromStr(before[index].getValue()).rank == Card::kHidden;
+        if (!wasHidden && before[index].getValue() != after[index].getValue()) return false;
+    }
+    return true;
+}
+
+/// Whether a state takes back cards that the last one showed, or puts others in their place, as no round
+/// does: played on, the table would show cards that were never dealt. A split, which moves a card into a
+/// new hand, is not such a state.
+bool contradicts(const GameState& before, const GameState& after) {
+    const auto handsBefore = before.hands();
+    const auto handsAfter = after.hands();
+    if (handsAfter.size() > handsBefore.size()) return false;
+    if (handsAfter.size() < handsBefore.size() || !extends(before.dealer.handCards, after.dealer.handCards))
+        return true;
+    for (std::size_t index = 0; index < handsAfter.size(); ++index) {
+        if (!extends(handsBefore[index].handCards, handsAfter[index].handCards)) return true;
+    }
+    return false;
+}
+
 HandDiff handsDiff(const HandState& before, const HandState& after) {
     if (before.handId != after.handId) return {};
     return {.cards = getCardsDiff(before.handCards, after.handCards),
@@ -60,8 +85,9 @@ void GameControllerImpl::onGameStateChanged(const std::string& providerGameId, c
 
 void GameControllerImpl::showRound(const GameState& state) {
     const bool isFinished = !isCurrentHandInProgress(state);
-    const bool isNewRound =
-        state.isRestored() || lastState_.hands().empty() || lastState_.dealer.handCards.empty();
+    // A state that does not follow from the last one is laid out afresh, as the server has it.
+    const bool isNewRound = state.isRestored() || lastState_.hands().empty() ||
+                            lastState_.dealer.handCards.empty() || contradicts(lastState_, state);
     const int handInPlay = isFinished ? kAllHands : getCurrentHandIndex(state);
     recordRound(state, isFinished);
 
