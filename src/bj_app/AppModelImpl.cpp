@@ -88,12 +88,17 @@ void AppModelImpl::onJoin(const JoinResponse& answer) {
         controller_->onGameStateChanged(answer.getProviderGameId(), answer.getDisconnectionData());
     }
     // A restored round reports the balance itself, once it has been shown.
-    if (!answer.hasDisconnectionData()) OnGameStateHandled(EState::Joined);
+    if (!answer.hasDisconnectionData()) reportBalance();
 
     updateGameAppState(inGame_ ? EGameAppState::RoundInProgress : EGameAppState::Idle);
     if (isFirstJoin() && !inGame_) controller_->enableGameSessionInfo(true);
     reloginAttempted_ = false;
     endJoin();
+}
+
+void AppModelImpl::showRestoredStakes(const JoinResponse& answer) {
+    totalStake_ = totalStakeOf(makeHandsForModel(answer.getDisconnectionData(), false));
+    publishInfoData();
 }
 
 const thin_client::LoginData& AppModelImpl::getLoginData() const {
@@ -121,6 +126,7 @@ bool AppModelImpl::withinLimits(const StakeState& stake) const {
 }
 
 bool AppModelImpl::Turn(ActionType action) {
+    if (!isSeated()) return false;
     const bool sent = network_.requestTurn(action);
     controller_->enableGameSessionInfo(false);
     return sent;
@@ -150,7 +156,8 @@ void AppModelImpl::updateBalance(const common::GameApiResponse& answer) {
 }
 
 void AppModelImpl::OnGameStateHandled(EState state) {
-    if (state == EState::Dealt) host().reportStartRound();
+    // A restored round may be one whose deal the host never heard of.
+    if (state == EState::Dealt || (state == EState::Joined && inGame_)) host().reportStartRound();
     if (state == EState::RoundFinished) reportEndRound();
     if (state == EState::RoundFinished || state == EState::Joined) reportBalance();
 }

@@ -64,6 +64,7 @@ public:
     void onConfiguration(const ConfigurationResponse& answer) override;
     void onLogin(const thin_client::LoginResponse& answer) override;
     void onJoin(const JoinResponse& answer) override;
+    void showRestoredStakes(const JoinResponse& answer) override;
     void onDeal(const DealResponse& answer) override { onRoundStep(answer); }
     void onTurn(const TurnResponse& answer) override { onRoundStep(answer); }
     void onFinishRound(const FinishRoundResponse& answer) override;

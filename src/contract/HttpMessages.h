@@ -57,6 +57,9 @@ struct HttpNetworkResponse : core::IData {
     /// The HTTP status, kNoStatus, or kStatusTimeout when the answer never came.
     int responseCode = kNoStatus;
     std::string errorText;
+    /// The request went again after a transfer that may have reached the server, whose own answer is lost.
+    /// What comes back then tells of the repeat, and not of what the server made of the first.
+    bool followsLostAnswer = false;
     int appId = 0;
     std::string appName;
 };

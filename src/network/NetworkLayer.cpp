@@ -156,6 +156,7 @@ void NetworkLayer::responseHandler(const HttpResponse& response) {
     // The handler may disconnect, which frees its record.
     const std::shared_ptr<IResponseHandler> handler = record->handler;
     answeredRequestId_ = id;
+    isAnswerAfterLoss_ = response.followsLostAnswer;
     if (const ErrorState error = errorOf(response, record->isLocking()); error.isError()) {
         internalOnNetworkError(id, error);
         handler->handleError(error);
@@ -164,6 +165,7 @@ void NetworkLayer::responseHandler(const HttpResponse& response) {
         handler->handleData(response.data);
     }
     answeredRequestId_ = kNoRequest;
+    isAnswerAfterLoss_ = false;
     releaseRequest(id);
 }
 

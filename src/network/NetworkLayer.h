@@ -53,6 +53,9 @@ protected:
     const Bindings& ownBindings() const { return bindings_; }
     /// The request whose handler is running; kNoRequest outside a handler.
     int answeredRequestId() const { return answeredRequestId_; }
+    /// Whether the answer whose handler is running came to a repeat, after the answer to a transfer that may
+    /// have reached the server was lost.
+    bool isAnswerAfterLoss() const { return isAnswerAfterLoss_; }
     /// Whether the request still waits for its answer, which the network app may be sending again for.
     bool isAwaitingAnswer(int requestId) const { return requests_.contains(requestId); }
 
@@ -83,6 +86,7 @@ private:
     Bindings bindings_;
     int lastRequestId_ = kNoRequest;
     int answeredRequestId_ = kNoRequest;
+    bool isAnswerAfterLoss_ = false;
     std::map<int, RequestData> requests_;
     std::vector<INetworkClient*> clients_;
 };

@@ -5,6 +5,7 @@
 #include "contract/DialogNames.h"
 #include "network/thin_client/ErrorTextKeys.h"
 #include "network/thin_client/PlatformErrorIds.h"
+#include "slidergame_app/table/ErrorTexts.h"
 
 namespace slidergame_app {
 namespace {
@@ -74,6 +75,8 @@ ErrorParams getPlatformErrorParams(const ErrorState& error, Situation situation)
     if (id >= kFirstFinalOperatorMessage && id <= kLastFinalOperatorMessage) {
         return {kGameErrorKey, "", {CloseGame}, error.getErrorDesc()};
     }
+    // The round on the table may no longer be the server's, so there is none to go back to.
+    if (isUnusableState(error)) return {kGameErrorKey, key, {Relogin}};
     return {kGameErrorKey, key, cancelOr(Relogin, situation)};
 }
 

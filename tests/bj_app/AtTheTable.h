@@ -9,6 +9,7 @@ namespace bj_app {
 using test::BlackjackTable;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A player who has joined the plain table, and is about to bet.
 class AtTheTable : public testing::Test {

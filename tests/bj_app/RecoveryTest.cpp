@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "sandbox/server/Json.h"
 #include "tests/bj_app/AtTheTable.h"
 
@@ -20,7 +22,7 @@ protected:
                           table_server::Json::object({{"Balance", 1}, {"GameResponce", game}}).text());
     }
 
-    static std::string state(const char* hands, const char* actions = "[3,4]",
+    static std::string state(const std::string& hands, const char* actions = "[3,4]",
                              const char* dealer = R"("9C","XX")") {
         return fmt::format(R"({{"GameState":{{"CurrentHand":9,"CurrentActions":{},"Dealer":{{"CardsSum":9,
             "HandCards":[{}]}},"Slots":[{{"SlotId":1,"Hands":[{}]}}]}}}})",
@@ -37,6 +39,28 @@ protected:
         table.play("btn_stand");
         EXPECT_EQ(table.band(), "2X BET|REBET|WIN|WIN|€30.00");
         EXPECT_EQ(winnings() - winningsBefore, 1500);
+    }
+
+    /// Presses a popup's button that reads "Retry", wherever the popup has it.
+    void pressRetry() {
+        ASSERT_TRUE(host.untilText("Retry"));
+        table.settle();
+        const test::Screen screen = host.dump();
+        for (const test::ShownNode& node : screen.nodes()) {
+            if (node.text == "Retry") return host.tapAt(node.box.middle());
+        }
+    }
+
+    /// What the host has heard of rounds begun and ended, in order.
+    std::string roundsHeard() const {
+        std::string heard;
+        for (const std::string& message : host.messages("Round")) {
+            for (const char* state : {"StartRound", "EndRound"}) {
+                if (message.find(state) != std::string::npos)
+                    heard += heard.empty() ? state : std::string(" ") + state;
+            }
+        }
+        return heard;
     }
 
     /// Goes through the dialog that follows a new login to an open round.
@@ -168,6 +192,26 @@ TEST_F(Recovery, ADealThatAGatewayFailsAfterTheServerDealtIsRefusedWhenSentAgain
     }
 }
 
+// The refusal is of the repeat: the first deal, whose answer was lost, may have been dealt all the same.
+TEST_F(Recovery, ARefusalOfADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat) {
+    for (const int refusal : {32, 17}) {
+        SCOPED_TRACE(refusal);
+        const std::int64_t before = winnings();
+        table.bet();
+        table.stackShoe("TH 9C KD 8S");
+        server.cutOffNext("message");
+        server.answerNextWithError("message", refusal);
+        tapInto("DealButton", "Connection failed");
+        EXPECT_FALSE(host.shows(kCancel));
+        host.tap(kOnlyRetry);
+        acceptRestoredRound();
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+        table.play("btn_stand");
+        EXPECT_EQ(winnings() - before, 500);
+        table.press("NewStakeButton");
+    }
+}
+
 TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
     server.answerNextWithStatus("message", 503, 6);
     table.bet();
@@ -244,35 +288,56 @@ TEST_F(Recovery, ANewLoginDuringARegulationBringsTheRoundBackWithoutTheHeldChoic
     EXPECT_EQ(winnings(), 500);
 }
 
-TEST_F(Recovery, AnAnswerThatCannotBePlayedOnIsAGameErrorAndLeavesTheRoundAsItWas) {
+// Until a new seat has shown the server's round, the table cannot tell where the round stands: the server
+// may have played the move. So no button leaves the round on screen live, and no move goes out.
+TEST_F(Recovery, AnAnswerThatCannotBeUsedLeavesOnlyANewSeatWhichShowsTheServersRound) {
+    const auto hand = [](int status, const char* extra = "", const char* cards = R"(["TH","KD"])") {
+        return fmt::format(R"({{"HandId":1,"CardsSum":20,"HandStatus":{},"HandCards":{}{}}})", status, cards,
+                           extra);
+    };
+    const std::pair<std::string, const char*> answers[] = {
+        {"{}", "btn_hit"},
+        {state(""), "btn_hit"},
+        {state(hand(1), "[77]"), "btn_hit"},
+        {state(hand(1, "", R"(["TH","ZZ"])")), "btn_hit"},
+        {state(hand(1, "", R"(["TH",7,"KD"])")), "btn_hit"},
+        {state(hand(1), "[3,4]", R"("9C","??")"), "btn_hit"},
+        {state(hand(1, R"(,"HandStake":-5)")), "btn_hit"},
+        {state(hand(42)), "btn_stand"},
+        {state(hand(3), "[]"), "btn_stand"},
+        {state(hand(3, R"(,"HandPayout":"1000")"), "[]"), "btn_stand"},
+        {state(hand(3, R"(,"HandPayout":-1000)"), "[]"), "btn_stand"},
+        {state(hand(3, R"(,"HandPayout":1000000000000)"), "[]"), "btn_stand"},
+    };
     deal("TH 9C KD 8S");
-    for (const std::string& answer :
-         {std::string("{}"), state(""), state(R"({"HandId":1,"HandStatus":1})", "[77]")}) {
+    for (const auto& [answer, button] : answers) {
         SCOPED_TRACE(answer);
         host.forgetMessages();
         answerNextWith(answer);
-        tapInto("btn_hit", "Game error");
+        tapInto(button, "Game error");
         EXPECT_EQ(host.count("Game state is unavailable"), 1);
-        table.press(kCancel);
-        EXPECT_EQ(table.hand(0), "TH KD = 20");
+        EXPECT_FALSE(host.shows(kCancel)) << "a way back to the round on screen";
+        EXPECT_THAT(table.band(), Not(HasSubstr("WIN")));
+
+        const std::size_t sent = table.requests().size();
+        host.tap(kOnlyRetry);
+        acceptRestoredRound();
+        EXPECT_EQ(table.requests().size(), sent) << "a move before the round was seen";
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
     }
     table.play("btn_stand");
+    EXPECT_EQ(table.band(), "2X BET|REBET|YOU WIN|€10.00");
     EXPECT_EQ(winnings(), 500);
 }
 
-TEST_F(Recovery, OddStatesNeverStopTheTable) {
+TEST_F(Recovery, OddStatesThatHoldAllTheyShowNeverStopTheTable) {
     deal("TH 9C KD 8S");
     const std::string answers[] = {
-        state(R"({"HandId":1,"HandStatus":1,"HandCards":["TH","KD","??","WS","","AX","XX"]})", "[3,77,4]",
-              R"("??","!","XX")"),
-        state(
-            R"({"HandId":1,"HandStatus":1,"HandCards":["TH"],"HandStake":2147483647,"HandInsurance":2147483647})",
-            "[3]", ""),
-        state(
-            R"({"HandId":1,"HandStatus":42},{"HandId":2,"HandStatus":2,"HandCards":["2C"],"HandStake":2147483647},
-                 {"HandId":3,"HandStatus":1,"HandCards":["3C","4C"]})"),
+        state(R"({"HandId":1,"HandStatus":1,"HandCards":["TH"],"HandStake":2147483647,
+                  "HandInsurance":2147483647})",
+              "[3]"),
         state(R"({"HandId":1,"HandStatus":1},{"HandId":2},{"HandId":3},{"HandId":4,"HandCards":["5C"]})"),
-        state(R"({"HandId":7,"HandStatus":1,"HandStake":-5})"),
+        state(R"({"HandId":1,"HandStatus":1,"HandCards":["th","kd"]})", "[3,77,4]"),
     };
     for (const std::string& answer : answers) {
         SCOPED_TRACE(answer);
@@ -282,13 +347,126 @@ TEST_F(Recovery, OddStatesNeverStopTheTable) {
     }
 
     // The server's round is still in play, so it refuses the finish that this state calls for.
-    answerNextWith(state(R"({"HandId":1,"HandStatus":42,"HandPayout":2147483647},
+    answerNextWith(state(R"({"HandId":1,"HandStatus":3,"HandPayout":2147483647},
                             {"HandId":2,"HandStatus":3,"HandPayout":2147483647})"));
     tapInto("btn_hit", "Game error");
     EXPECT_THAT(table.band(), HasSubstr("€42,949,672.94"));
     host.tap(kRetryOrDeposit);
     acceptRestoredRound();
     EXPECT_EQ(table.hand(0) + table.hand(1), "TH KD = 20");
+}
+
+// No round takes a card back, so the table lays such a state out afresh rather than add to what it shows.
+TEST_F(Recovery, AStateThatPutsOtherCardsInPlaceOfTheShownOnesIsShownAsItStands) {
+    deal("TH 9C KD 8S");
+    answerNextWith(
+        state(R"({"HandId":1,"HandStake":500,"CardsSum":19,"HandStatus":1,"HandCards":["9H","KD"]})"));
+    table.play("btn_hit");
+    EXPECT_EQ(table.hand(0), "9H KD = 19");
+
+    table.play("btn_stand");
+    EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C 8S = 17");
+    EXPECT_EQ(table.band(), "2X BET|REBET|YOU WIN|€10.00");
+}
+
+TEST_F(Recovery, ARoundThatAJoinBringsBackIsHeldToTheRulesOfALiveOne) {
+    const auto joinWith = [](const std::string& round) {
+        const std::string limits =
+            R"({"MinBet":50,"MaxBet":50000,"DefaultBetIndex":2,"BetsArray":[50,100,500,2500,10000]})";
+        const std::string state = fmt::format(R"({{"DisconnectionData":{}}})", round);
+        return fmt::format(R"({{"Balance":99500,"Limits":{},"GameState":{}}})", limits,
+                           table_server::Json(state).text());
+    };
+    const std::string rounds[] = {
+        R"({"CurrentActions":[3,4]})",
+        R"({"CurrentHand":1,"CurrentActions":[3,4],"Dealer":{"CardsSum":9,"HandCards":["9C","XX"]},
+            "Slots":[{"SlotId":1,"Hands":[{"HandId":1,"HandStake":500,"HandStatus":1,"HandCards":["ZZ","KD"]}]}]})",
+        R"({"CurrentHand":1,"CurrentActions":[],"Dealer":{"CardsSum":17,"HandCards":["9C","8S"]},
+            "Slots":[{"SlotId":1,"Hands":[{"HandId":1,"HandStake":500,"HandStatus":3,"HandPayout":-1,
+            "HandCards":["TH","KD"]}]}]})",
+    };
+    deal("TH 9C KD 8S");
+    for (const std::string& round : rounds) {
+        SCOPED_TRACE(round);
+        server.answerNext("join", joinWith(round));
+        host.kill();
+        host.restart();
+        host.init(kGame);
+        host.until("Game state is unavailable");
+        table.settle();
+        host.tap(kOnlyRetry);
+        acceptRestoredRound();
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+    }
+    table.play("btn_stand");
+    EXPECT_EQ(winnings(), 500);
+}
+
+// Behind the notice, the round's stake is already on the table.
+TEST_F(Recovery, ARestoredRoundsStakeIsInTheBarsTotalAsSoonAsTheRoundIsBack) {
+    for (const bool isDeviceNew : {false, true}) {
+        SCOPED_TRACE(isDeviceNew ? "a device new to the game" : "the limits known");
+        deal("TH 9C KD 8S");
+        host.kill();
+        if (isDeviceNew) {
+            std::filesystem::remove_all(host.dataFolder());
+            std::filesystem::create_directories(host.dataFolder());
+        }
+        host.restart();
+        host.init(kGame);
+        host.untilText("has been restored");
+        table.settle();
+        EXPECT_EQ(host.textOf("label_total_bet"), "Total bet: €5.00");
+        table.press(kOk);
+        EXPECT_EQ(host.textOf("label_total_bet"), "Total bet: €5.00");
+        table.play("btn_stand");
+        table.press("NewStakeButton");
+    }
+}
+
+// Each is a gateway's doing once the server has acted, so the round is brought back by a new seat, or is
+// over.
+TEST_F(Recovery, TheHostHearsEachRoundBeginAndEndOnceHoweverItsDealOrFinishWasLost) {
+    const std::pair<const char*, std::function<void()>> dealFaults[] = {
+        {"429", [&] { server.failNextAfterwards("message", 429); }},
+        {"503", [&] { server.failNextAfterwards("message", 503); }},
+        {"dropped", [&] { server.dropNextAfterwards("message"); }},
+        {"301", [&] { server.failNextAfterwards("message", 301); }},
+        {"a page", [&] { server.failNextAfterwards("message", 200); }},
+    };
+    for (const auto& [name, arrangeFault] : dealFaults) {
+        SCOPED_TRACE(std::string("deal: ") + name);
+        host.forgetMessages();
+        table.bet();
+        table.stackShoe("TH 9C KD 8S");
+        arrangeFault();
+        host.tap("DealButton");
+        pressRetry();
+        acceptRestoredRound();
+        table.play("btn_stand");
+        EXPECT_EQ(roundsHeard(), "StartRound EndRound");
+        table.press("NewStakeButton");
+    }
+
+    const std::pair<const char*, std::function<void()>> finishFaults[] = {
+        {"301 each time", [&] { server.failNextAfterwards("message", 301, 6); }},
+        {"a page", [&] { server.failNextAfterwards("message", 200); }},
+        {"503 through all its retries", [&] { server.failNextAfterwards("message", 503, 6); }},
+    };
+    for (const auto& [name, arrangeFault] : finishFaults) {
+        SCOPED_TRACE(std::string("finish: ") + name);
+        host.forgetMessages();
+        deal("TH 9C KD 8S");
+        const std::size_t sent = table.requests().size();
+        host.tap("btn_stand");
+        host.untilTrue([&] { return table.requests().size() == sent + 1; });
+        arrangeFault();
+        pressRetry();
+        table.settle();
+        EXPECT_TRUE(table.isBetting());
+        EXPECT_EQ(roundsHeard(), "StartRound EndRound");
+    }
+    EXPECT_EQ(winnings(), 5 * 500 + 3 * 500);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "sandbox/server/Json.h"
 #include "tests/support/BlackjackTable.h"
 
 namespace perfect_blackjack_app {
@@ -31,6 +33,35 @@ protected:
     test::Host host;
     BlackjackTable table{host, kGame};
 };
+
+// The server pays a pair at 25, 12 or 6 to one; a payout it did not send is never shown in its place.
+TEST_F(PairBets, ADealWhosePairResultCannotBeReadIsAnErrorAndNoWin) {
+    const auto dealtWith = [](const char* playersPair) {
+        const std::string state = fmt::format(R"({{"GameState":{{"CurrentHand":1,"CurrentActions":[3,4],
+            "Dealer":{{"CardsSum":9,"HandCards":["9C","XX"]}},"Slots":[{{"SlotId":1,"Hands":[{{"HandId":1,
+            "HandStake":500,"CardsSum":18,"HandStatus":1,"HandCards":["9H","9S"],
+            "SideStakes":{{"2":{}}}}}]}}]}}}})",
+                                              playersPair);
+        return fmt::format(R"({{"Balance":98500,"GameResponce":{}}})", table_server::Json(state).text());
+    };
+    for (const char* playersPair : {R"({"Finished":true,"Amount":500,"Payout":-1})",
+                                    R"({"Finished":true,"Amount":-500,"Payout":14000})",
+                                    R"({"Finished":true,"Amount":500,"Payout":"14000"})"}) {
+        SCOPED_TRACE(playersPair);
+        host.forgetMessages();
+        betOnEverything();
+        host.server().answerNext("message", dealtWith(playersPair));
+        host.tap("DealButton");
+        host.untilText("Game error");
+        table.settle();
+        EXPECT_EQ(host.count("Game state is unavailable"), 1);
+        EXPECT_FALSE(host.shows("btn_left")) << "a way back to a round that the table has not seen";
+        EXPECT_FALSE(host.dump().showsText("PERFECT"));
+        table.press("btn_center");
+        EXPECT_TRUE(table.isBetting());
+    }
+    EXPECT_EQ(winnings(), 0);
+}
 
 TEST_F(PairBets, EachPairIsNamedAndPaidAtItsOdds) {
     const struct {

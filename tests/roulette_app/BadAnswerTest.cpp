@@ -16,24 +16,74 @@ std::string gameAnswer(const std::string& state) {
     return Json::object({{"GameResponce", state}, {"Balance", 5000}}).text();
 }
 
-TEST_F(RouletteGame, ASpinAnswerWithoutANumberOfTheWheelIsAnErrorAndNoSpin) {
+// The server may have spun all the same, so only a new seat goes on from there.
+TEST_F(RouletteGame, ASpinAnswerThatCannotBeShownWholeIsAnErrorAndOnlyANewSeatGoesOn) {
+    const auto spin = [](const char* members) {
+        return gameAnswer(fmt::format(R"({{"RoundStarted": true, "Sector": 3, {}}})", members));
+    };
     table.open();
-    table.bet({"red_0"});
     for (const std::string& answer :
          {std::string(R"({"Balance": 5000})"), gameAnswer("[]"), gameAnswer("{"),
           gameAnswer(R"({"RoundStarted": true})"), gameAnswer(R"({"RoundStarted": true, "Sector": "7"})"),
           gameAnswer(R"({"RoundStarted": true, "Sector": 13})"),
-          gameAnswer(R"({"RoundStarted": true, "Sector": -2})")}) {
+          gameAnswer(R"({"RoundStarted": true, "Sector": -2})"), spin(R"("RoundWin": "100")"),
+          spin(R"("RoundWin": -100)"), spin(R"("RoundWin": 1000000000000)"), spin(R"("RoundBet": -1)"),
+          spin(R"("Bets": {"red_0": 100})"), spin(R"("Bets": [7])"), spin(R"("Bets": [{"Value": 100}])"),
+          spin(R"("Bets": [{"Name": "red_0", "Value": -100}])"),
+          spin(R"("Bets": [{"Name": "red_0", "Value": 100, "WinAmount": -200}])")}) {
         SCOPED_TRACE(answer);
+        host.forgetMessages();
+        table.bet({"red_0"});
         server.answerNext("message", answer);
+        const int spins = table.spinRequests();
         host.tap("btn_spin");
         host.until("Game state is unavailable");
-        pressPopupButton("Cancel");
+        ASSERT_TRUE(host.untilText("Retry"));
+        EXPECT_FALSE(host.dump().showsText("Cancel")) << "a way back to the table as it was";
+        const std::size_t joins = server.requests("join").size();
+        pressPopupButton("Retry");
+        host.untilTrue([&] { return server.requests("join").size() > joins; });
         host.wait(1);
         EXPECT_FALSE(host.shows("ball"));
+        EXPECT_EQ(table.spinRequests(), spins + 1);
+        EXPECT_EQ(host.count("StartRound"), 0);
     }
+    table.bet({"red_0"});
     table.spinTo(3);
     EXPECT_THAT(table.history(), ElementsAre(3));
+}
+
+// On the 0 to 36 wheel, which has no 37.
+TEST_F(RouletteGame, ASpinThatAJoinBringsBackIsHeldToTheRulesOfALiveOne) {
+    const auto joinWith = [](const char* spin) {
+        const std::string state = fmt::format(R"({{"DisconnectionData": {}}})", spin);
+        return Json::object(
+                   {{"Balance", 5000},
+                    {"Limits", Json::object({{"MinBet", 100},
+                                             {"MaxBet", 50000},
+                                             {"DefaultBetIndex", 1},
+                                             {"BetsArray", Json::array({50, 100, 500, 2500, 10000})}})},
+                    {"GameState", state}})
+            .text();
+    };
+    test::RouletteTable euro(host, kEuroRoulette);
+    for (const char* spin : {R"({"RoundStarted": true, "Sector": 37, "RoundWin": 3600, "RoundBet": 100,
+              "Bets": [{"Name": "single_1", "Value": 100, "WinAmount": 3600}]})",
+                             R"({"RoundStarted": true, "Sector": 17, "RoundWin": -3600})"}) {
+        SCOPED_TRACE(spin);
+        host.forgetMessages();
+        server.answerNext("join", joinWith(spin));
+        host.init(kEuroRoulette);
+        host.until("Game state is unavailable");
+        const std::size_t joins = server.requests("join").size();
+        pressPopupButton("Retry");
+        host.untilTrue([&] { return server.requests("join").size() > joins; });
+        host.wait(1);
+        EXPECT_FALSE(host.shows("ball"));
+        EXPECT_FALSE(host.dump().showsText("€36.00"));
+        EXPECT_THAT(euro.history(), IsEmpty());
+        EXPECT_EQ(host.count("StartRound"), 0);
+    }
 }
 
 TEST_P(BothRoulettes, AfterARefusedSpinOrRebetTheTableTakesBetsAgain) {
@@ -105,6 +155,35 @@ TEST_F(RouletteGame, ASpinWhoseAnswerWasLostIsRestoredByTheRetry) {
     }
 }
 
+TEST_F(RouletteGame, TheHostHearsEachSpinBeginAndEndOnceHoweverItsFinishWasLost) {
+    // All but the last are a gateway's doing once the server has paid.
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"301 each time", [&] { server.failNextAfterwards("message", 301, 6); }},
+        {"a page", [&] { server.failNextAfterwards("message", 200); }},
+        {"503 through all its retries", [&] { server.failNextAfterwards("message", 503, 6); }},
+        {"a page in its place", [&] { server.answerNext("message", "<html><body>Busy</body></html>"); }},
+    };
+    table.open();
+    for (const auto& [name, arrangeFault] : faults) {
+        SCOPED_TRACE(name);
+        host.forgetMessages();
+        table.bet({"red_0"});
+        table.fixNumber(1);
+        const int spins = table.spinRequests();
+        host.tap("btn_spin");
+        host.untilTrue([&] { return table.spinRequests() == spins + 1; });
+        arrangeFault();
+        pressPopupButton("Retry");
+        if (server.isRoundOpen(kRoulette)) pressPopupButton("OK");
+        host.until("EndRound");
+        host.wait(1);
+        EXPECT_EQ(host.count("StartRound"), 1);
+        EXPECT_EQ(host.count("EndRound"), 1);
+        if (host.shows("btn_new_game")) table.newGame();
+    }
+    EXPECT_EQ(server.balance(), kOpeningBalance + 4 * 100);
+}
+
 TEST_F(RouletteGame, AFinishThatAGatewayFailsAfterTheServerPaidIsSentAgainAndPaysOnce) {
     table.open();
     table.bet({"single_7"});
@@ -124,8 +203,7 @@ TEST_P(BothRoulettes, BetsOfUnknownNamesInAResultDoNotHoldTheRoundUp) {
     table.bet({"red_0"});
     server.answerNext("message",
                       gameAnswer(R"({"RoundStarted": true, "Sector": 3, "RoundWin": 2147483647, "Bets": [
-        {"Name": "lucky_9", "Value": 1, "WinAmount": 2147483647}, {"WinAmount": 5}, 7,
-        {"Name": "red_0", "Value": 100, "WinAmount": -2147483648}]})"));
+        {"Name": "lucky_9", "Value": 1, "WinAmount": 2147483647}, {"Name": "red_0", "Value": 100}]})"));
     server.answerNext("message", gameAnswer("{}"));
     table.spin();
     EXPECT_EQ(table.numberUnderBall(), 3);

@@ -12,6 +12,7 @@ using Stakes = test::RouletteTable::Stakes;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 inline constexpr std::int64_t kOpeningBalance = test::TableServer::kOpeningBalance;
 

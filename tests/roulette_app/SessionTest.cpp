@@ -50,6 +50,7 @@ TEST_P(BothRoulettes, ASpinCutShortByAKillIsShownWithoutASpinAndFinishedOnce) {
     host.init(GetParam());
     ASSERT_TRUE(host.untilText("restored"));
     EXPECT_EQ(table.finishRequests(), 1);
+    EXPECT_EQ(host.textOf("label_total_bet"), "Total bet: €2.00");
     pressPopupButton("OK");
     host.wait(0.1);
     EXPECT_EQ(table.numberUnderBall(), 7);

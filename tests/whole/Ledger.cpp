@@ -10,6 +10,7 @@ using table_server::JsonView;
 using Request = test::TableServer::Request;
 
 constexpr int kFirstServerError = 500;
+constexpr int kOk = 200;
 
 Move moveOf(const Request& request) {
     enum Code { kSpin = 1001, kFinishSpin = 1002, kDeal = 10001, kFinishRound = 10003 };
@@ -42,6 +43,11 @@ std::string kindOf(const Request& request) {
     if (request.endpoint != "message") return request.endpoint;
     const Move move = moveOf(request);
     return move == Move::Stake ? "stake" : move == Move::Finish ? "finish" : "turn";
+}
+
+/// The open round that a join answer brings back, if any.
+JsonView restoredIn(const JsonView& answer) {
+    return JsonView::parse(answer["GameState"].string().value_or(""))["DisconnectionData"];
 }
 
 JsonView roundIn(const JsonView& answer) {
@@ -85,6 +91,7 @@ void Ledger::enter(const Request& request) {
         journal_.count(fmt::format("answers spoiled after acting, at {}", kindOf(request)));
     enterBalance(request);
     if (!isGameMessage && request.endpoint != "join") return;
+    watchSight(request);
     if (const auto init = inits_.find(gameOf(request)); !isGameMessage && init != inits_.end())
         init->second.hasJoined = true;
 
@@ -93,7 +100,11 @@ void Ledger::enter(const Request& request) {
     Account& account = accounts_[gameOf(request)];
     account.isTold = isTaken && !losesAnswer(request);
     // A join tells how the round stands, so nothing from before it may be sent again.
-    if (!isGameMessage) return repeatable_.clear();
+    if (!isGameMessage) {
+        if (const JsonView restored = restoredIn(answer); isTaken && restored.exists())
+            account.round = restored;
+        return repeatable_.clear();
+    }
 
     const Move move = moveOf(request);
     if (move == Move::Stake) auditTableUp(request);
@@ -121,6 +132,36 @@ void Ledger::auditTableUp(const Request& request) {
     const auto init = inits_.find(gameOf(request));
     if (init != inits_.end() && init->second.hasJoined) {
         EXPECT_TRUE(init->second.isHeard) << "a stake for a table that never told the host it is up";
+    }
+}
+
+void Ledger::loseSight(int game) {
+    accounts_[game].isTold = false;
+    if (!joinedInBatch_.contains(game)) unseen_.try_emplace(game, "an answer whose state it could not use");
+}
+
+void Ledger::watchSight(const Request& request) {
+    const int game = gameOf(request);
+    const JsonView answer = JsonView::parse(request.answer);
+    const bool isWhole = request.status == kOk && answer.exists() && !losesAnswer(request);
+    const bool isRefused = answer["Error"].exists();
+    if (request.endpoint == "join") {
+        if (isWhole && !isRefused) {
+            unseen_.erase(game);
+            joinedInBatch_.insert(game);
+        }
+        return;
+    }
+    const auto unseen = unseen_.find(game);
+    const bool isRepeat = unseen != unseen_.end() && unseen->second == request.body;
+    EXPECT_TRUE(unseen == unseen_.end() || isRepeat)
+        << "a move on a round that the table has not seen since " << unseen->second << ": " << request.body;
+    // Only a message that the server has carried out can have moved the round unseen.
+    const bool isCarriedOut = request.fault != "replace" && request.fault != "endless" && !isRefused;
+    if (!isWhole && isCarriedOut) {
+        unseen_[game] = request.body;
+    } else if (isRepeat && !isRefused) {
+        unseen_.erase(game);
     }
 }
 

@@ -44,6 +44,12 @@ public:
     bool isFinishBalanceTold() const { return isFinishBalanceTold_; }
     /// Money has come or gone without the library's knowledge.
     void changeWallet() { justFinished_ = 0; }
+    /// The table has said, since the last requests were entered, that it could not use the state in an
+    /// answer, which the server may have played. A join entered with them may have followed that answer, and
+    /// is taken to have.
+    void loseSight(int game);
+    /// The requests that have arrived since the last batch follow.
+    void beginBatch() { joinedInBatch_.clear(); }
 
     /// The wallet holds this now, as the server says outside its answers.
     void noteWallet(std::int64_t balance) { held_.insert(balance); }
@@ -55,6 +61,10 @@ public:
 
 private:
     void enterMove(Move move, const test::TableServer::Request& request, bool isTaken);
+    /// Fails the run on a move sent while the table cannot know how its round stands: since a game message
+    /// whose answer it could not use, and before a join has told it. The transport's own repeats of that
+    /// message are no new move.
+    void watchSight(const test::TableServer::Request& request);
     void enterBalance(const test::TableServer::Request& request);
     void auditTableUp(const test::TableServer::Request& request);
 
@@ -80,6 +90,11 @@ private:
     std::set<std::string> reports_;
     int answers_ = 0;
     bool isSessionOver_ = false;
+
+    /// For each table that has lost sight of its round, the body of the message whose answer it could not
+    /// use.
+    std::map<int, std::string> unseen_;
+    std::set<int> joinedInBatch_;
 
     bool isFinishBalanceTold_ = false;
     /// Every balance that the wallets have held, as the server's answers and its state tell.

@@ -186,16 +186,57 @@ void alter(Visit& visit, const std::string& endpoint) {
     visit.host.server().alterNext(endpoint, member.path, visit.dice.pick(test::TableServer::kChanges));
 }
 
+/// Changes a member of the game's state in an answer: a card, a payout, a stake, a hand, the number. Which
+/// table's state it is does not matter: a path that names nothing in the answer leaves it as it was.
+void alterState(Visit& visit, const std::string& endpoint) {
+    struct Member {
+        const char* path;
+        std::vector<const char*> values;
+    };
+    static const std::vector<Member> kMembers = {
+        {"Slots/0/Hands/0/HandCards/0", {R"("ZZ")", "7", R"("X")"}},
+        {"Slots/0/Hands/*/HandCards/1", {R"("ZZ")", R"("XX")"}},
+        {"Slots/0/Hands/0/HandPayout", {"-5", "1000000000000"}},
+        {"Slots/0/Hands/*/HandStake", {"-500"}},
+        {"Slots/0/Hands/0/HandStatus", {"42", "-1"}},
+        {"Slots/0/Hands/0/SideStakes/*/Payout", {"-1"}},
+        {"Slots/0/Hands", {}},
+        {"Slots", {}},
+        {"Dealer/HandCards/0", {R"("??")"}},
+        {"Dealer/CardsSum", {"-9"}},
+        {"Sector", {"37", "-1", "99"}},
+        {"RoundWin", {"-100", "1000000000000"}},
+        {"RoundBet", {"-100"}},
+        {"Bets/0/WinAmount", {"-1"}},
+        {"Bets/0/Value", {"-100"}},
+        {"Bets/0/Name", {"7"}},
+    };
+    const bool isJoin = endpoint == "join";
+    if (!isJoin && endpoint != "message") return alter(visit, endpoint);
+    const Member& member = visit.dice.pick(kMembers);
+    // A card table's state stands in "GameState" within the game's part; a wheel's, in the part itself.
+    const std::string within = isJoin ? "GameState/DisconnectionData/"
+                               : std::string_view(member.path).starts_with("Slots") ||
+                                       std::string_view(member.path).starts_with("Dealer")
+                                   ? "GameResponce/GameState/"
+                                   : "GameResponce/";
+    const std::string path = within + member.path;
+    if (!member.values.empty() && !visit.dice.oneIn(3)) {
+        return visit.host.server().alterNext(endpoint, path, visit.dice.pick(member.values));
+    }
+    visit.host.server().alterNext(endpoint, path, visit.dice.pick(test::TableServer::kChanges));
+}
+
 void answerTwice(Visit& visit, const std::string& endpoint) {
     visit.host.server().answerNextTwice(endpoint, 1 + visit.dice.below(3));
 }
 
 void spoil(Visit& visit, const std::string& endpoint) {
     constexpr void (*kWays[])(Visit&, const std::string&) = {
-        delay,          cutOff,         cutOff,         cutOff,         garble,
-        refuse,         refuse,         refuse,         failTransfers,  failTransfers,
-        failAfterwards, failAfterwards, failAfterwards, dropAfterwards, dropAfterwards,
-        alter,          alter,          alter,          answerTwice};
+        delay,          cutOff,         cutOff,         cutOff,        garble,         refuse,
+        refuse,         refuse,         failTransfers,  failTransfers, failAfterwards, failAfterwards,
+        failAfterwards, dropAfterwards, dropAfterwards, alter,         alter,          alter,
+        answerTwice,    alterState,     alterState,     alterState};
     visit.dice.pick(kWays)(visit, endpoint);
 }
 

@@ -1,7 +1,9 @@
 #include "tests/whole/Visit.h"
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace whole {
@@ -29,13 +31,19 @@ void Visit::wait(double seconds) {
 }
 
 void Visit::updateLedger() {
+    ledger.beginBatch();
     for (const auto& request : host.server().takeRequests()) ledger.enter(request);
     ledger.noteWallet(host.server().balance());
     for (const std::int64_t balance : std::exchange(balancesTold_, {})) ledger.auditBalanceTold(balance);
+    // Only now, for the answer that was refused has just been entered.
+    for (const int game : std::exchange(refusedStates_, {})) ledger.loseSight(game);
 }
 
 void Visit::hear(const std::string& message) {
     const JsonView parts = JsonView::parse(message);
+    const JsonView error = parts["Tracker"]["Extras"];
+    if (error["ErrorDescription"].string() == "Game state is unavailable")
+        refusedStates_.push_back(static_cast<int>(error["GameType"].integer().value_or(0)));
     if (parts["Tracker"].exists() || parts["MsgID"].exists()) return;
     journal.note("    host: " + message);
     heard.balance = parts["Balance"]["Value"].integer().value_or(heard.balance);
@@ -45,9 +53,20 @@ void Visit::hear(const std::string& message) {
         gamesJoined.insert(parts["GameType"].integer().value_or(0));
         ledger.noteInitialized(static_cast<int>(parts["GameType"].integer().value_or(0)));
     }
-    if (state == "StartRound" || state == "EndRound") heard.endOfRound = state == "EndRound";
+    if (state == "StartRound" || state == "EndRound") {
+        heard.endOfRound = state == "EndRound";
+        hearRound(parts, *state);
+    }
     if (message.find("OpenCashier") != message.npos) heard.wantsCashier = true;
     if (state == "Reset" && message.find("HideGame") != message.npos) heard.needsInit = true;
+}
+
+void Visit::hearRound(const JsonView& parts, const std::string& state) {
+    const std::int64_t game = parts["GameType"].integer().value_or(0);
+    if (std::ranges::none_of(tables(), [&](const Table& table) { return table.game == game; })) return;
+    const bool wasOpen =
+        state == "StartRound" ? !roundsOpen_.insert(game).second : roundsOpen_.erase(game) > 0;
+    EXPECT_EQ(wasOpen, state == "EndRound") << state << " out of pair, in " << game;
 }
 
 std::vector<Control> Visit::reach() {
@@ -115,6 +134,8 @@ void Visit::restart() {
     underFinger_.clear();
     answersUnderFinger_ = false;
     heard = {};
+    roundsOpen_.clear();
+    refusedStates_.clear();
     init(someInit());
 }
 

@@ -62,6 +62,14 @@ public:
 
 private:
     void hear(const std::string& message);
+    /// Fails the run on a round message out of pair: each table says StartRound and then EndRound once a
+    /// round.
+    void hearRound(const table_server::JsonView& parts, const std::string& state);
+
+    /// The tables that have refused a state since the ledger was last brought up to date.
+    std::vector<int> refusedStates_;
+    /// The tables whose round the host has heard begin and not yet end, in this process.
+    std::set<std::int64_t> roundsOpen_;
 
     /// Since the last `updateLedger`, which holds them against the wallet.
     std::vector<std::int64_t> balancesTold_;

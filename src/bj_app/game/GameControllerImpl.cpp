@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bj_app/AppModelImpl.h"
+#include "slidergame_app/table/ErrorTexts.h"
 
 namespace bj_app {
 namespace {
@@ -24,6 +25,31 @@ struct HandDiff {
     int stake = 0;
     int insurance = 0;
 };
+
+/// Whether `after` holds every card of `before` where it stood, a hole card that has turned over aside.
+bool extends(const CardCodes& before, const CardCodes& after) {
+    if (after.size() < before.size()) return false;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        const bool wasHidden = Card::createFromStr(before[index].getValue()).rank == Card::kHidden;
+        if (!wasHidden && before[index].getValue() != after[index].getValue()) return false;
+    }
+    return true;
+}
+
+/// Whether a state takes back cards that the last one showed, or puts others in their place, as no round
+/// does: played on, the table would show cards that were never dealt. A split, which moves a card into a
+/// new hand, is not such a state.
+bool contradicts(const GameState& before, const GameState& after) {
+    const auto handsBefore = before.hands();
+    const auto handsAfter = after.hands();
+    if (handsAfter.size() > handsBefore.size()) return false;
+    if (handsAfter.size() < handsBefore.size() || !extends(before.dealer.handCards, after.dealer.handCards))
+        return true;
+    for (std::size_t index = 0; index < handsAfter.size(); ++index) {
+        if (!extends(handsBefore[index].handCards, handsAfter[index].handCards)) return true;
+    }
+    return false;
+}
 
 HandDiff handsDiff(const HandState& before, const HandState& after) {
     if (before.handId != after.handId) return {};
@@ -59,8 +85,9 @@ void GameControllerImpl::onGameStateChanged(const std::string& providerGameId, c
 
 void GameControllerImpl::showRound(const GameState& state) {
     const bool isFinished = !isCurrentHandInProgress(state);
-    const bool isNewRound =
-        state.isRestored() || lastState_.hands().empty() || lastState_.dealer.handCards.empty();
+    // A state that does not follow from the last one is laid out afresh, as the server has it.
+    const bool isNewRound = state.isRestored() || lastState_.hands().empty() ||
+                            lastState_.dealer.handCards.empty() || contradicts(lastState_, state);
     const int handInPlay = isFinished ? kAllHands : getCurrentHandIndex(state);
     recordRound(state, isFinished);
 
@@ -84,16 +111,14 @@ void GameControllerImpl::recordRound(const GameState& state, bool isFinished) {
 }
 
 void GameControllerImpl::updateModel() {
-    Money totalStake = 0;
     Money totalPayout = 0;
     Money totalWinAmount = 0;
     const std::vector<GameHand>& hands = model_.getHands();
     for (const GameHand& hand : hands) {
-        totalStake += hand.stake + hand.insurance + hand.dealersPair + hand.playersPair;
         totalPayout += hand.payout;
         totalWinAmount += hand.payout - hand.stake - hand.insurance;
     }
-    model_.setTotalStake(totalStake);
+    model_.setTotalStake(totalStakeOf(hands));
     model_.setTotalPayout(totalPayout);
     model_.setTotalWinAmount(totalWinAmount);
     if (dealStake_.amount == 0) {
@@ -172,7 +197,8 @@ void GameControllerImpl::onLimitStakeChanged(const slidergame_app::LimitsState& 
 
 void GameControllerImpl::onError(common::ErrorType type, const common::ErrorState& error) {
     view_->OnError(type, error);
-    const bool wasRefused = type == common::ErrorType::Platform || type == common::ErrorType::Game;
+    const bool wasRefused = (type == common::ErrorType::Platform || type == common::ErrorType::Game) &&
+                            !slidergame_app::leavesRoundUnknown(error);
     if (wasRefused && isCurrentHandInProgress(lastState_) && !lastState_.currentActions.empty()) {
         view_->ShowActions(lastState_.currentActions);
     }

@@ -51,6 +51,13 @@ DealerHand makeDealerHandForModel(const DealerState& dealer) {
     return {cards, {.value = dealer.cardsSum, .type = getHandValueType(cards, dealer.cardsSum)}};
 }
 
+Money totalStakeOf(const std::vector<GameHand>& hands) {
+    Money total = 0;
+    for (const GameHand& hand : hands)
+        total += hand.stake + hand.insurance + hand.dealersPair + hand.playersPair;
+    return total;
+}
+
 std::vector<GameHand> makeHandsForModel(const GameState& state, bool isFinished) {
     const bool hasDealerBlackjack =
         makeDealerHandForModel(state.dealer).value.type == HandValueType::Blackjack;

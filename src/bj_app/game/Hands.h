@@ -55,6 +55,8 @@ HandValue makePlayerHandValueForModel(const std::vector<Card>& cards, int sum);
 std::vector<Card> makeCardsForView(const CardCodes& codes);
 DealerHand makeDealerHandForModel(const DealerState& dealer);
 std::vector<GameHand> makeHandsForModel(const GameState& state, bool isFinished);
+/// Everything at stake in the hands: the stakes, the insurance and the side bets.
+Money totalStakeOf(const std::vector<GameHand>& hands);
 
 /// A list that has become shorter has no differences.
 std::vector<CardDiff> getCardsDiff(const CardCodes& before, const CardCodes& after);

@@ -10,6 +10,9 @@ class IDataSourceClient : public virtual slidergame_app::ITableDataClient {
 public:
     virtual void onConfiguration(const ConfigurationResponse& answer) = 0;
     virtual void onJoin(const JoinResponse& answer) = 0;
+    /// The join restores a round, which `onJoin` takes once the player has been told of it; until then the
+    /// lobby's bar shows what it holds at stake.
+    virtual void showRestoredStakes(const JoinResponse& answer) = 0;
     virtual void onDeal(const DealResponse& answer) = 0;
     virtual void onTurn(const TurnResponse& answer) = 0;
     virtual void onFinishRound(const FinishRoundResponse& answer) = 0;

@@ -119,6 +119,7 @@ void NetworkProvider::onHttpRequestError(Ticket ticket, const Setback& setback, 
         return finalizeRequest(ticket);
     }
     ++data.retries;
+    data.mayHaveReached |= setback.reach != kivra::HttpReach::Unsent;
     data.timer.start([this, ticket](float) { onRetry(ticket); }, reconnectTimeout_, false, kRetryTimerKey);
 }
 
@@ -153,6 +154,7 @@ void NetworkProvider::notify(const RequestData& data, int code, std::string erro
     auto response = addressedTo<HttpNetworkResponse>(*data.userData);
     response->responseCode = code;
     response->errorText = std::move(errorText);
+    response->followsLostAnswer = data.mayHaveReached;
     response->data = std::move(body);
     client_->onResponse(std::move(response));
 }

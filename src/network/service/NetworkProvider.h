@@ -56,6 +56,8 @@ private:
         int retries = 0;
         bool lock = false;
         bool repeatable = true;
+        /// A transfer that may have reached the server has failed.
+        bool mayHaveReached = false;
     };
 
     bool pushToQueue(const HttpNetworkRequest& request);

@@ -129,6 +129,7 @@ bool GameNetwork::onInternalGameResponse(GameResponse& answer, int requestId) {
         return true;
     }
     held_.release();
+    if (!answer.isValid() && isAnswerAfterLoss()) tellOfLostAnswer(answer);
     if (answer.isValid()) {
         if (client_) client_->onGameMsg(answer);
     } else {
@@ -136,6 +137,16 @@ bool GameNetwork::onInternalGameResponse(GameResponse& answer, int requestId) {
         onError(answer);
     }
     return false;
+}
+
+// A refusal of the repeat says nothing of the first transfer, which the server may have carried out. Only a
+// refusal that says a round is open tells how things stand.
+void GameNetwork::tellOfLostAnswer(GameResponse& answer) {
+    const ErrorState refusal = answer.getError();
+    if (refusal.getErrorType() == common::ErrorType::Network ||
+        refusal.getErrorId() == platform_error::kWrongRoundState)
+        return;
+    answer.setError({common::ErrorType::Network, http_communication::kNoStatus, "The answer was lost"});
 }
 
 void GameNetwork::onInternalLeaveResponse(common::JsonResponse& answer) {

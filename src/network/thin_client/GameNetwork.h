@@ -109,8 +109,13 @@ protected:
     void onInternalLoginResponse(LoginResponse& answer);
     /// Returns whether the answer restores a round.
     bool onInternalJoinResponse(JoinResponse& answer);
+    /// A join has brought back an open round. The game takes the answer only once the player has been told,
+    /// but may show what is at stake meanwhile.
+    virtual void onRoundRestored(const JoinResponse& /*answer*/) {}
     /// Returns whether the request is held for a regulation instead.
     bool onInternalGameResponse(GameResponse& answer, int requestId);
+    /// Turns the refusal of a message sent again, after its first answer was lost, into that loss.
+    static void tellOfLostAnswer(GameResponse& answer);
     void onInternalLeaveResponse(common::JsonResponse& answer);
     void onInternalJackpotCheck(GameResponse& answer) { accept(answer); }
     void onInternalBonusJoinResponse(JoinResponse& answer) { accept(answer); }
@@ -177,6 +182,7 @@ bool GameNetwork::requestJoin(OnResponse<T> onResponse, OnError onError) {
         const bool restoresRound = onInternalJoinResponse(answer);
         if (!restoresRound || !onResponse) return dispatch(answer, onResponse, onError);
         deferredJoinSteps_.push_back([onResponse, answer] { onResponse(answer); });
+        onRoundRestored(answer);
         handleJoinResponse(answer);
     });
 }

@@ -89,6 +89,11 @@ void Model::onJoin(const JoinResponse& answer) {
     endJoin();
 }
 
+void Model::showRestoredStakes(const JoinResponse& answer) {
+    currentBets_ = answer.getDisconnectionData().getSpinResult().getStakes();
+    publishInfoData();
+}
+
 void Model::takeOverLimits() {
     const LimitsState& limits = getLimitsState();
     if (limits.getBetsArray().size() >= slidergame_app::kChipCount) {
@@ -104,12 +109,8 @@ void Model::loadHistory() {
 }
 
 void Model::restoreSpin() {
-    SpinResult result = getSpinResult();
-    if (!isOnWheel(result.getSector())) {
-        // The round must be settled all the same; only its number cannot be shown.
-        result.setSector(SpinResult::kNoSector);
-        gameState_.setSpinResult(result);
-    } else if (getHistory().empty() || getHistory().back() != result.getSector()) {
+    const SpinResult& result = getSpinResult();
+    if (getHistory().empty() || getHistory().back() != result.getSector()) {
         // The spin's own answer never arrived.
         history_.record(result.getSector());
     }

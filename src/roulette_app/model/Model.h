@@ -59,6 +59,7 @@ public:
     // From the game server
     void onConfiguration(const ConfigurationResponse& answer) override;
     void onJoin(const JoinResponse& answer) override;
+    void showRestoredStakes(const JoinResponse& answer) override;
     void onStartSpin(const StartRoundResponse& answer) override;
     void onFinishSpin(const FinishRoundResponse& answer) override;
     void onStartError(const common::ErrorState& error) override { onGameError(error); }

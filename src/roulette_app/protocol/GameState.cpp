@@ -1,5 +1,7 @@
 #include "roulette_app/protocol/GameState.h"
 
+#include <algorithm>
+
 #include "common/json/Json.h"
 
 namespace roulette_app {
@@ -52,6 +54,28 @@ bool GameState::deserialize(const json::Value& value) {
     readPart("SpinResult", spinResult_);
     readPart("HotColdNumbersData", hotColdData_);
     return true;
+}
+
+const json::Value* GameState::findSpinResult(const json::Value& value) const {
+    const bool isFlat = gameStatus_ == kFlatStatus || roundStarted_;
+    return isFlat ? &value : json::findObject(value, "SpinResult");
+}
+
+bool GameState::isWholeSpin(const json::Value& value) const {
+    // Absent, or a 32-bit amount of 0 or more.
+    const auto isAmount = [](const json::Value& owner, const char* name) {
+        const json::Value* member = json::find(owner, name);
+        const auto amount = member ? json::as<int>(*member) : 0;
+        return amount && *amount >= 0;
+    };
+    const auto isBet = [&](const json::Value& bet) {
+        return json::get<std::string>(bet, "Name") && isAmount(bet, "Value") && isAmount(bet, "WinAmount");
+    };
+    const json::Value* spin = value.IsObject() ? findSpinResult(value) : nullptr;
+    if (!spin || !json::get<int>(*spin, "Sector")) return false;
+    const json::Value* bets = json::find(*spin, "Bets");
+    return isAmount(*spin, "RoundWin") && isAmount(*spin, "RoundBet") &&
+           (!bets || (bets->IsArray() && std::ranges::all_of(json::elements(*bets), isBet)));
 }
 
 bool GameState::serialize(json::Document& document, json::Value& value) const {

@@ -67,6 +67,10 @@ public:
     bool deserialize(const rapidjson::Value& value) override;
     /// Writes nothing. False when the document or the value is null.
     bool serialize(rapidjson::Document& document, rapidjson::Value& value) const override;
+    /// Whether the state, once read from `value`, holds a spin whose number, win, stake and bets are all
+    /// there, readable and in range. The reading skips what it cannot read, which the table must not show in
+    /// place of the server's result.
+    bool isWholeSpin(const rapidjson::Value& value) const;
 
     EStateType getState() const { return state_; }
     void setState(EStateType state) { state_ = state; }
@@ -82,6 +86,9 @@ public:
     void setHotColdData(HotColdNumbersData data) { hotColdData_ = std::move(data); }
 
 private:
+    /// Where the spin's result stands in `value`, as the status says; null when it is not there.
+    const rapidjson::Value* findSpinResult(const rapidjson::Value& value) const;
+
     EStateType state_ = EStateType::None;
     int gameStatus_ = 0;
     bool roundStarted_ = false;

@@ -15,6 +15,9 @@ class IDataSourceClient : public virtual slidergame_app::ITableDataClient {
 public:
     virtual void onConfiguration(const ConfigurationResponse& answer) = 0;
     virtual void onJoin(const JoinResponse& answer) = 0;
+    /// The join restores a round, which `onJoin` takes once the player has been told of it; until then the
+    /// lobby's bar shows what it holds at stake.
+    virtual void showRestoredStakes(const JoinResponse& answer) = 0;
     virtual void onStartSpin(const StartRoundResponse& answer) = 0;
     virtual void onFinishSpin(const FinishRoundResponse& answer) = 0;
     virtual void onStartError(const common::ErrorState& error) = 0;

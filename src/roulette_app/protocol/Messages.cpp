@@ -3,6 +3,8 @@
 #include "common/json/Json.h"
 #include "engine/files/Json.h"
 #include "roulette_app/RouletteApp.h"
+#include "roulette_app/protocol/ErrorTexts.h"
+#include "slidergame_app/table/ErrorTexts.h"
 
 namespace roulette_app {
 
@@ -10,11 +12,14 @@ namespace json = common::json;
 
 namespace {
 
-constexpr int kNoGameStateError = -1;
-
 bool isOnWheel(int sector) {
     const RouletteApp* app = RouletteApp::getApp();
     return app ? app->isOnWheel(sector) : sector >= 0;
+}
+
+/// Whether the table can show the spin as the server sent it, on its own wheel.
+bool isWholeSpin(const GameState& read, const json::Value& source) {
+    return read.isWholeSpin(source) && isOnWheel(read.getSpinResult().getSector());
 }
 
 }  // namespace
@@ -48,11 +53,9 @@ bool FinishRoundRequest::serialize(std::string& text) const {
 bool StartRoundResponse::deserializeResponse(const json::Value& root) {
     if (!GameResponse::deserializeResponse(root)) return false;
     json::Document state;
-    if (getGameResponse(root, state) && gameState_.deserialize(state) &&
-        isOnWheel(gameState_.getSpinResult().getSector())) {
+    if (getGameResponse(root, state) && gameState_.deserialize(state) && isWholeSpin(gameState_, state))
         return true;
-    }
-    setError({common::ErrorType::Game, kNoGameStateError, "Game state is unavailable"});
+    setError(slidergame_app::unusableStateError());
     return false;
 }
 
@@ -60,7 +63,8 @@ bool JoinResponse::deserializeResponse(const json::Value& root) {
     if (!thin_client::JoinResponse::deserializeResponse(root)) return false;
     if (const json::Value* limits = json::find(root, "Limits")) limits_.deserialize(*limits);
     if (!limits_.isPlayable()) {
-        setError({common::ErrorType::Game, kNoGameStateError, "Table limits are unavailable"});
+        setError({common::ErrorType::Game, static_cast<int>(EGameError::Unexpected),
+                  "Table limits are unavailable"});
         return false;
     }
 
@@ -68,9 +72,13 @@ bool JoinResponse::deserializeResponse(const json::Value& root) {
     if (!kivra::parseJson(json::get<std::string>(root, "GameState").value_or(""), state)) return true;
     if (const json::Value* statistics = json::find(state, "InterSessionData"))
         hotColdData_.deserialize(*statistics);
-    if (const json::Value* spin = json::find(state, "DisconnectionData"))
-        disconnectionData_.deserialize(*spin);
-    return true;
+    const json::Value* spin = json::find(state, "DisconnectionData");
+    if (!spin) return true;
+    disconnectionData_.deserialize(*spin);
+    // A restored spin is held to the rules of a live one.
+    if (!hasDisconnectionData() || isWholeSpin(disconnectionData_, *spin)) return true;
+    setError(slidergame_app::unusableStateError());
+    return false;
 }
 
 bool ConfigurationResponse::deserialize(const std::string& text) {

@@ -13,6 +13,8 @@ using namespace thin_client::platform_error;
 constexpr int kFirstGeoComplyError = 52;
 constexpr int kLastGeoComplyError = 62;
 constexpr std::int64_t kRepeatSeconds = 300;
+/// No server's error has this id.
+constexpr int kUnusableStateId = -1;
 
 constexpr std::pair<int, const char*> kPlatformTexts[] = {
     {0, "Operation succeeded"},
@@ -109,6 +111,18 @@ bool isSessionExpiry(const common::ErrorState& error) {
     const int id = error.getErrorId();
     return error.getErrorType() != ErrorType::Network &&
            (id == kAuthenticationFailed || id == kSessionNotFound);
+}
+
+common::ErrorState unusableStateError() {
+    return {ErrorType::Game, kUnusableStateId, "Game state is unavailable"};
+}
+
+bool isUnusableState(const common::ErrorState& error) {
+    return error.getErrorType() == ErrorType::Game && error.getErrorId() == kUnusableStateId;
+}
+
+bool leavesRoundUnknown(const common::ErrorState& error) {
+    return error.getErrorType() == ErrorType::Network || isUnusableState(error);
 }
 
 bool RepeatedErrorFilter::isErrorRepeatedTooFast(int errorId, std::int64_t nowInSeconds) {

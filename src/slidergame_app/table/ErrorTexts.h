@@ -29,6 +29,14 @@ std::string localizeError(const common::ErrorState& error, const common::Languag
 /// Whether the player's session is gone, so that only a new login helps.
 bool isSessionExpiry(const common::ErrorState& error);
 
+/// What a table makes of an answer that holds a state it cannot show whole: the answer fails with this error,
+/// so that nothing of it is taken.
+common::ErrorState unusableStateError();
+bool isUnusableState(const common::ErrorState& error);
+/// Whether a game message that ended in this error may have moved the round on the server unseen: its answer
+/// was lost on the way, or could not be used. Only a new join then tells how the round stands.
+bool leavesRoundUnknown(const common::ErrorState& error);
+
 /// Keeps the host from hearing of one error over and over.
 class RepeatedErrorFilter {
 public:

@@ -1,5 +1,7 @@
 #include "slidergame_app/table/HostLine.h"
 
+#include <utility>
+
 #include "common/text/Utils.h"
 #include "sportService/client/Tracker.h"
 
@@ -13,10 +15,12 @@ void HostLine::reportJoin() {
 }
 
 void HostLine::reportStartRound() {
+    if (std::exchange(isRoundOpen_, true)) return;
     if (provider_) provider_->onStartRound();
 }
 
 void HostLine::reportEndRound() {
+    if (!std::exchange(isRoundOpen_, false)) return;
     if (provider_) provider_->onEndRound();
 }
 

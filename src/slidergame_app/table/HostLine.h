@@ -13,8 +13,12 @@ public:
 
     /// Answers the host's init, if that is waiting, and then has the tracker note the join.
     void reportJoin();
+    /// The host hears of each round once, when the table first shows it, be it a new or a restored one.
     void reportStartRound();
+    /// Only for a round that the host has heard begin.
     void reportEndRound();
+    /// Whether the host has heard a round begin, and not yet end.
+    bool isRoundOpen() const { return isRoundOpen_; }
     void reportBalance(Money balance);
     void reportLoggedOut();
     void reportReset();
@@ -29,6 +33,7 @@ public:
 private:
     sport_service::ISportProvider* provider_ = nullptr;
     RepeatedErrorFilter repeats_;
+    bool isRoundOpen_ = false;
 };
 
 }  // namespace slidergame_app

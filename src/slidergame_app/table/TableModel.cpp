@@ -100,6 +100,7 @@ void TableModel::reportBalance() {
 }
 
 void TableModel::reportEndRound() {
+    if (!host_.isRoundOpen()) return;
     host_.reportEndRound();
     app_.onEndRound();
 }
@@ -139,6 +140,8 @@ bool TableModel::beginJoin(const thin_client::JoinResponse& answer, const Limits
 
     seated_ = limitsOnShow_ = true;
     recordAnswer(answer);
+    // The round that the host heard begin has been settled without the table seeing its end.
+    if (!answer.hasDisconnectionData()) reportEndRound();
     return mustShowLimits;
 }
 
@@ -199,6 +202,8 @@ void TableModel::onRefusal(const common::GameApiResponse& answer) {
 }
 
 void TableModel::onGameError(const common::ErrorState& error) {
+    // No move may go out on the round as the table shows it, until a join has brought the server's round.
+    if (leavesRoundUnknown(error)) seated_ = false;
     host_.reportGameError(error);
     fail(error);
 }

@@ -124,7 +124,8 @@ protected:
     /// The end of the game's `onJoin`: runs what has waited for it.
     void endJoin();
     bool isJoined() const { return joined_; }
-    /// Whether a stake can be sent: the table was joined, and the game has not been cleared since.
+    /// Whether a move can be sent: the table was joined, and since then the game has not been cleared, nor
+    /// has an answer left the round in doubt.
     bool isSeated() const { return seated_; }
     /// Asks for a seat again if the last attempt has failed. The step is dropped when this one fails or the
     /// game is cleared.
@@ -133,11 +134,12 @@ protected:
     /// Takes over an answer's balance, when it has one it can be read, and its ids.
     void recordAnswer(const common::GameApiResponse& answer);
     /// The error of a game message: tells the host of an expired session, calls `showError` and frees the
-    /// lobby.
+    /// lobby. After one that leaves the round unknown, the table must be joined again.
     void onGameError(const common::ErrorState& error);
     /// Play chips are not reported, and neither is a balance that the server has not told.
     void reportBalance();
-    /// Tells the host, and counts the round for the question to play for real.
+    /// Tells the host, and counts the round for the question to play for real; nothing unless the host has
+    /// heard the round begin.
     void reportEndRound();
     void updateGameAppState(slider_lobby::EGameAppState state) const;
 

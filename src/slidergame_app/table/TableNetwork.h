@@ -37,6 +37,11 @@ public:
 protected:
     using ErrorHandler = void (Client::*)(const common::ErrorState&);
 
+    void onRoundRestored(const thin_client::JoinResponse& answer) override {
+        const auto* join = dynamic_cast<const Join*>(&answer);
+        if (tableClient_ && join) tableClient_->showRestoredStakes(*join);
+    }
+
     /// The description under which the tracker and the client hear of an error.
     virtual std::string describe(const common::ErrorState& error) const = 0;
 
