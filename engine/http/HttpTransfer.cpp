@@ -114,9 +114,13 @@ std::size_t HttpTransfer::onBytes(char* bytes, std::size_t /*size*/, std::size_t
 // An answer is read only for the request that it answers. Bytes that a kept connection holds before the
 // request goes out belong to no request of ours: a gateway may have written an answer twice, or the server
 // may be closing the connection. Read as this request's answer, they would shift every later answer by one.
+// A connection made for this request holds no answer yet; what it may hold is TLS's own, such as the tickets
+// that a server sends once the handshake is done.
 int HttpTransfer::onConnection(void* transfer, char*, char*, int remotePort, int localPort) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    if (!self.sockets_->holdsBytes(localPort, remotePort)) return CURL_PREREQFUNC_OK;
+    long connectionsMade = 0;
+    curl_easy_getinfo(self.handle_.get(), CURLINFO_NUM_CONNECTS, &connectionsMade);
+    if (connectionsMade > 0 || !self.sockets_->holdsBytes(localPort, remotePort)) return CURL_PREREQFUNC_OK;
     self.sockets_->close(localPort, remotePort);
     self.foundStaleConnection_ = true;
     return CURL_PREREQFUNC_ABORT;

@@ -267,10 +267,32 @@ TEST(HttpsThreadTest, AcceptsOnlyATrustedCertificateForTheRightHost) {
     HttpClient trusting({.trustedCertificates = certificate});
     HttpClient wary;
 
-    EXPECT_EQ(fetch(trusting, {.url = site.url("/echo", "https://localhost")}).body, "GET||");
+    const HttpResponse trusted = fetch(trusting, {.url = site.url("/echo", "https://localhost")});
+    EXPECT_EQ(trusted.body, "GET||") << trusted.error;
     EXPECT_THAT(fetch(trusting, {.url = site.url("/echo", "https://127.0.0.1")}).error, HasSubstr("name"));
     EXPECT_THAT(fetch(wary, {.url = site.url("/echo", "https://localhost")}).error, HasSubstr("certificate"));
     EXPECT_EQ(site.echoes, 1);
+}
+
+// A server of TLS 1.3 sends its tickets once the handshake is done, so a new connection may hold bytes before
+// the first request: they are no answer that came too early.
+TEST(HttpsThreadTest, TheTicketsOfANewConnectionAreNoAnswer) {
+    const test::TempFolder folder;
+    const auto certificate = folder.path() + "certificate.pem", key = folder.path() + "key.pem";
+    const auto make = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out " + certificate +
+                      " -keyout " + key + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const Site site(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+    HttpClient client({.trustedCertificates = certificate});
+
+    constexpr int kRequests = 60;
+    for (int request = 0; request < kRequests; ++request) {
+        // Each on a connection of its own.
+        const HttpRequest once{.url = site.url("/echo", "https://localhost"), .sendOnce = true};
+        const HttpResponse response = fetch(client, once);
+        ASSERT_EQ(response.body, "GET||") << "request " << request << ": " << response.error;
+    }
+    EXPECT_EQ(site.echoes, kRequests);
 }
 
 }  // namespace
