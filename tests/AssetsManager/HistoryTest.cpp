@@ -55,6 +55,10 @@ struct Version {
     Files served;
     /// What the engine should find, over the packaged files, once it is installed.
     Files view;
+    /// The content of every file that it lists on its own, by key.
+    Files listed;
+    /// The file that a second key names, if any.
+    std::string aliased;
     /// Its archives' entries, as "archive:entry", for the reader of a failure.
     std::vector<std::string> entries;
     /// Whether an update to it must succeed when nothing fails.
@@ -94,12 +98,14 @@ public:
             version.view[place] = content;
             listed.insert(place);
             assets.push_back(asset(place, digest ? test::md5Of(content) : ""));
+            version.listed[place] = content;
         }
         addAlias(version, assets);
         if (chance(8)) {
             const std::string& own = any(kOwnNames);
             version.served[own] = "own";
             assets.push_back(asset(own, test::md5Of("own")));
+            version.listed[own] = "own";
             version.sound = false;
         }
         for (const std::string& place : listed) {
@@ -123,11 +129,13 @@ private:
 
     /// A second key for a listed file, with the same digest, another, or none.
     void addAlias(Version& version, std::vector<std::string>& assets) {
-        if (!chance(25)) return;
+        if (!chance(50)) return;
         const auto& [alias, place] =
             *std::next(kAliases.begin(), upTo(static_cast<int>(kAliases.size()) - 1));
         if (!version.served.contains(place)) return;
         const std::string digest = test::md5Of(version.served[place]);
+        version.listed[alias] = version.served[place];
+        version.aliased = place;
         switch (upTo(2)) {
             case 0: assets.push_back(asset(alias, digest)); break;
             case 1:
@@ -194,7 +202,9 @@ private:
 
 class HistoryTest : public UpdateFixture {
 protected:
-    enum class Failure { None, Missing, CutOff, FullDisk, Kill };
+    /// A file missing, cut off or with other bytes than its digest's, a full disk, or a kill at a random
+    /// step.
+    enum class Failure { None, Missing, CutOff, WrongBytes, FullDisk, Kill };
 
     /// Ships the packaged version, and empties the storage.
     void begin(Draw& draw) {
@@ -231,13 +241,21 @@ protected:
     bool tryOnce(Draw& draw, const Version& version, Failure failure) {
         offer(version);
         std::string spoilt;
-        if (failure == Failure::Missing || failure == Failure::CutOff) {
+        if (failure == Failure::Missing || failure == Failure::CutOff || failure == Failure::WrongBytes) {
+            // Nothing could tell wrong bytes of a file that has no digest.
             std::vector<std::string> names;
-            for (const auto& [name, content] : version.served) names.push_back(name);
+            for (const auto& [name, content] : version.served) {
+                if (failure != Failure::WrongBytes || content != name) names.push_back(name);
+            }
             names.push_back("project.manifest");
             spoilt = draw.any(names);
+            // Where two keys name one file, which of them counts is what the wrong bytes try.
+            if (failure == Failure::WrongBytes && !version.aliased.empty() && draw.chance(80)) {
+                spoilt = version.aliased;
+            }
             if (failure == Failure::Missing) server.remove(spoilt);
             if (failure == Failure::CutOff) server.setManner(spoilt, Manner::CutOff);
+            if (failure == Failure::WrongBytes && spoilt != "project.manifest") server.put(spoilt, "wrong");
         }
         if (failure == Failure::Kill) {
             kill(version, draw.upTo(80) + 1);
@@ -261,11 +279,9 @@ protected:
         failures_.clear();
         auto manager = AssetsManagerEx::create(packagedManifest(), storage());
         std::vector<EventCode> heard;
-        std::vector<std::string> updated;
         const auto listener = kivra::EventListenerAssetsManagerEx::create(
             manager, [&](const kivra::EventAssetsManagerEx& event) {
                 heard.push_back(event.code);
-                if (event.code == AssetUpdated) updated.push_back(event.assetId);
                 if (event.code == AssetFailed || event.code == DecompressFailed) {
                     failures_ += fmt::format("{} failed: {}; ", event.assetId, event.message);
                 }
@@ -285,11 +301,10 @@ protected:
             EXPECT_EQ(manager->getLocalManifest().getVersion(), version.name);
             installed_ = version.name;
             expectView(version.name);
-            // Every file that was reported is there with its digest.
-            for (const std::string& key : updated) {
-                const auto place = kivra::confine(key);
-                if (!version.view.contains(place.value_or(""))) continue;
-                EXPECT_EQ(files::read(storage() + *place), version.view.at(*place)) << key;
+            // Every file that it lists is there with its digest, under each of its keys.
+            for (const auto& [key, content] : version.listed) {
+                const std::string place = kivra::confine(key).value_or(key);
+                EXPECT_EQ(test::md5Of(files::read(storage() + place)), test::md5Of(content)) << key;
             }
         }
         if (outcome == AlreadyUpToDate) installed_ = manager->getLocalManifest().getVersion();
