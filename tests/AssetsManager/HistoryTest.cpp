@@ -57,7 +57,7 @@ struct Version {
     Files view;
     /// The content of every file that it lists on its own, by key.
     Files listed;
-    /// The file that a second key names, if any.
+    /// The file that a second key names, if any, when a digest is given for it.
     std::string aliased;
     /// Its archives' entries, as "archive:entry", for the reader of a failure.
     std::vector<std::string> entries;
@@ -135,8 +135,10 @@ private:
         if (!version.served.contains(place)) return;
         const std::string digest = test::md5Of(version.served[place]);
         version.listed[alias] = version.served[place];
-        version.aliased = place;
-        switch (upTo(2)) {
+        const int kind = upTo(2);
+        // Wrong bytes can be told only when one key or the other gives a digest.
+        if (kind < 2 || version.served[place] != place) version.aliased = place;
+        switch (kind) {
             case 0: assets.push_back(asset(alias, digest)); break;
             case 1:
                 assets.push_back(asset(alias, test::md5Of("another")));

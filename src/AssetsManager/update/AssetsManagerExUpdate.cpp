@@ -104,14 +104,14 @@ void AssetsManagerEx::decompressDownloadedZip() {
     std::ranges::sort(keys);
     std::vector<std::string> places;
     for (const std::string& key : keys) places.push_back(remote_->getAssets().at(key).place());
-    std::set<std::string> listed;
-    for (const auto& [key, asset] : remote_->getAssets()) {
-        if (!asset.compressed && !asset.place().empty()) listed.insert(asset.place());
-    }
     // An archive takes as long as it makes us, so it is unpacked off the main thread, which hears of the
-    // outcome at a later frame.
+    // outcome at a later frame. The list of what the manifest lists is as long as the package.
     offMainThread(
-        [storage = storage_, keys, places, listed = std::move(listed)] {
+        [storage = storage_, keys, places, remote = std::shared_ptr<const Manifest>(remote_)] {
+            std::set<std::string> listed;
+            for (const auto& [key, asset] : remote->getAssets()) {
+                if (!asset.compressed && !asset.place().empty()) listed.insert(asset.place());
+            }
             std::vector<std::optional<std::vector<std::string>>> made;
             for (std::size_t index = 0; index < keys.size(); ++index) {
                 made.push_back(decompress(storage, places[index], listed, keys[index]));

@@ -100,6 +100,8 @@ void UpdateJournal::finish(const Storage& storage) {
 
 bool UpdateJournal::recordMade(const Storage& storage, const std::string& archiveKey,
                                const std::vector<std::string>& places) {
+    // Without a record, what the archive made would be known to nobody.
+    if (!files::exists(storage.markerFile())) return false;
     std::string lines;
     for (const std::string& place : places) lines += fileLine(place, "", false, archiveKey);
     std::ofstream journal(storage.markerFile(), std::ios::app);

@@ -45,7 +45,8 @@ public:
     /// Removes the record of the folder, once the new manifest is installed. It may run on any thread.
     static void finish(const Storage& storage);
     /// Adds the places that an archive is about to make, before they take their names, so that the next
-    /// update can remove them. False when the record cannot be written. It may run on any thread.
+    /// update can remove them. False when the record cannot be written, or there is none: archives are
+    /// unpacked only while an update runs. It may run on any thread.
     static bool recordMade(const Storage& storage, const std::string& archiveKey,
                            const std::vector<std::string>& places);
 
