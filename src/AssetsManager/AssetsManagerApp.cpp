@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "AssetsManager/AssetsManagerHandler.h"
+#include "AssetsManager/update/Storage.h"
 
 namespace assets_manager {
 
@@ -67,8 +68,9 @@ void AssetsManagerApp::setPaused(Entry& entry, bool paused) {
 
 AssetsManagerApp::Entry& AssetsManagerApp::entryToRun() {
     // Two requests must never work in one folder, so the one that has started there finishes first.
+    const std::string folder = kivra::Storage::normalise(queue_.front().handler->storagePath());
     const auto inTheWay = std::ranges::find_if(queue_, [&](const Entry& entry) {
-        return entry.started && entry.handler->storagePath() == queue_.front().handler->storagePath();
+        return entry.started && kivra::Storage::normalise(entry.handler->storagePath()) == folder;
     });
     return inTheWay == queue_.end() ? queue_.front() : *inTheWay;
 }

@@ -1,5 +1,7 @@
 // What the manager, the manifest and the downloader offer beyond the service's use of them.
 
+#include <mutex>
+
 #include "AssetsManager/update/AssetsManagerEx.h"
 #include "tests/AssetsManager/UpdateFixture.h"
 
@@ -60,12 +62,14 @@ TEST_F(AssetsManagerExTest, ADownloadToABufferFailsWhenItDoesNotFit) {
     server.put("short", "1234");
     server.put("long", "12345");
     std::vector<std::string> outcomes;
+    // Outlives the downloader's thread, which lets go of it after its last report.
+    static std::mutex workLock;
     const auto downloader = std::make_shared<Downloader>(
         Downloader::Callbacks{
             .error = [&](const Downloader::Error& error) { outcomes.push_back(error.customId + " failed"); },
             .success = [&](auto&, auto&, auto& id) { outcomes.push_back(id + " arrived"); },
         },
-        stage.folder() + "partial/");
+        stage.folder() + "partial/", workLock);
     std::string buffer = "....";
 
     downloader->downloadToBufferSync(server.urlOf("long"), buffer, "long");

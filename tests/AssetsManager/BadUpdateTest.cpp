@@ -63,6 +63,11 @@ TEST_F(BadUpdateTest, NothingOutsideTheStorageFolderIsWrittenRemovedOrSearched) 
     EXPECT_EQ(update(), UpdateFailed);
     EXPECT_THAT(assetsWith(AssetFailed), UnorderedElementsAre("a/../../victim", "key", "project.partial/x"));
     EXPECT_THAT(assetsWith(DecompressFailed), ElementsAre("up.zip"));
+    Files unpacked = stored();
+    unpacked.erase("project.manifest.temp");
+    unpacked.erase("project.updating");
+    EXPECT_EQ(unpacked, (Files{{"rooted", "R"}, {"sibling", "S"}, {"a/out.link", "../.."}}));
+    EXPECT_FALSE(std::filesystem::is_symlink(storage() + "a/out.link"));
 
     server.offer("3", {}, R"("searchPaths": ["..", "/etc", "a/../../x"],)");
     files::setSearchPaths({});
@@ -70,8 +75,7 @@ TEST_F(BadUpdateTest, NothingOutsideTheStorageFolderIsWrittenRemovedOrSearched) 
     EXPECT_THAT(files::searchPaths(),
                 ElementsAre(storage() + "etc/", storage(), stage.folder() + "common/package/"));
     EXPECT_EQ(files::read(victim), "untouched");
-    EXPECT_EQ(stored(), (Files{{"rooted", "R"}, {"sibling", "S"}, {"a/out.link", "../.."}}));
-    EXPECT_FALSE(std::filesystem::is_symlink(storage() + "a/out.link"));
+    EXPECT_EQ(stored(), Files{}) << "what the archive made goes with it";
 }
 
 TEST_F(BadUpdateTest, AFileThatDoesNotArriveWholeAndTrueFailsAloneAndIsFetchedNextTime) {

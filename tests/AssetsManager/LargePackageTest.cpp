@@ -180,7 +180,9 @@ TEST_F(LargePackageTest, AManifestAsLongAsAnAnswerMayBeHoldsNoFrameForLong) {
     EXPECT_EQ(files::read(storage() + "f1999"), "1999");
     EXPECT_LT(longest, kLongFrame);
 
-    // Once it is installed, the next manager reads it when it is made.
+    // Once it is installed, the next manager reads it when it is made, though the download states and the
+    // rest that the updater keeps in it have made it longer than an answer may be.
+    EXPECT_GT(std::filesystem::file_size(storage() + "project.manifest"), 16 * kMegabyte);
     statuses.clear();
     app.publish(request());
     EXPECT_LT(longestFrameUntilEnd([] { return true; }), kLongFrame);

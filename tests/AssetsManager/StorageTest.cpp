@@ -18,5 +18,17 @@ TEST(StorageTest, AFolderGivenWithoutItsFinalSlashStillHoldsItsOwnFiles) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(StorageTest, OneFolderHasOneSpellingAndOneLock) {
+    const std::string folder = testing::TempDir() + "one-folder";
+    const Storage plain(folder);
+    for (const std::string& spelling :
+         {folder + "/", folder + "//", folder + "/./", folder + "/../one-folder"}) {
+        const Storage other(spelling);
+        EXPECT_EQ(other.folder(), plain.folder()) << spelling;
+        EXPECT_EQ(&other.workLock(), &plain.workLock()) << spelling;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace assets_manager::kivra

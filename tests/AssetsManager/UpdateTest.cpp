@@ -131,14 +131,14 @@ TEST_F(UpdateTest, OnlyANewerPackagedVersionReplacesTheDownloadedContent) {
     }
 }
 
-TEST_F(UpdateTest, TakesEveryKindOfSoundFileAndSkipsListingsAndItsOwnFiles) {
+TEST_F(UpdateTest, TakesEveryKindOfSoundFileAndSkipsListings) {
     const Files content{
         {"empty", ""}, {"chunked", "C"}, {"50% off #1?.png", "P"}, {"real/place", "R"}, {"upper", "U"}};
     server.offer("2", content, R"("assets": {
         "empty": {"md5": "d41d8cd98f00b204e9800998ecf8427e"}, "/chunked": {"md5": "revision 7"},
         "50% off #1?.png": 5, "@batch_update": {"path": "real/./place"}, "twin": {"path": "real/place"},
         "upper": {"md5": "4C614360DA93C0A041B22E537DE151EB"},
-        "art/Thumbs.db": {}, "/project.manifest": {}, "project.updating": {}},)");
+        "art/Thumbs.db": {}, "/project.manifest": {}},)");
     server.setManner("chunked", Manner::NoLength);
 
     EXPECT_EQ(update(), UpdateFinished);

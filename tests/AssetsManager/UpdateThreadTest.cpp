@@ -11,6 +11,7 @@
 #include "contract/FrameworkMessages.h"
 #include "core/Core.h"
 #include "engine/files/Files.h"
+#include "tests/AssetsManager/SlowSyncs.h"
 #include "tests/AssetsManager/UpdateFixture.h"
 
 namespace assets_manager {
@@ -81,18 +82,26 @@ TEST_F(UpdateThreadTest, AHigherPriorityPausesAnUpdateBetweenGroupsUntilItIsDone
     EXPECT_LT(urgentEnd, std::ranges::find(statuses, "file20", &AssetsUpdateStatus::assetId));
 }
 
-TEST_F(UpdateThreadTest, AHigherPriorityWaitsForTheRequestThatIsAtWorkInItsFolder) {
-    app.publish(request());
-    awaitTransfer("file00");
-    AssetsUpdateRequest again = request();
-    again.requestKey = "again";
-    again.priority = 9;
-    app.publish(again);
-    stage.runFrames(2);
-    server.setManner("file00", Manner::Normal);
+TEST_F(UpdateThreadTest, AHigherPriorityWaitsForTheRequestThatIsAtWorkInItsFolderHoweverItIsSpelt) {
+    for (const std::string spelling : {"package", "package/", "./package//"}) {
+        SCOPED_TRACE(spelling);
+        files::remove(storage());
+        statuses.clear();
+        server.setManner("file00", Manner::Slow);
+        app.publish(request());
+        awaitTransfer("file00");
+        AssetsUpdateRequest again = request();
+        again.requestKey = "again";
+        again.packageFolder = spelling;
+        again.priority = 9;
+        app.publish(again);
+        stage.runFrames(2);
+        EXPECT_THAT(assetsWith(Progress, "again"), testing::IsEmpty()) << "it started at once";
+        server.setManner("file00", Manner::Normal);
 
-    EXPECT_EQ(awaitEnd(), UpdateFinished);
-    EXPECT_EQ(awaitEnd("again"), AlreadyUpToDate);
+        EXPECT_EQ(awaitEnd(), UpdateFinished);
+        EXPECT_EQ(awaitEnd("again"), AlreadyUpToDate);
+    }
 }
 
 TEST_F(UpdateThreadTest, ClosingTheServiceEndsARunningAndAPausedUpdate) {
@@ -133,7 +142,8 @@ TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
     manager->update();
     // Not when the archive's arrival is heard: the batch ends, and the unpacking begins, a frame or more
     // later.
-    ASSERT_TRUE(stage.waitUntil([&] { return files::exists(partialFileOf("large")); }));
+    const std::string staged = kivra::Storage(storage()).stagedFileOf("large");
+    ASSERT_TRUE(stage.waitUntil([&] { return files::exists(staged); }));
 
     // The unpacking goes on alone, and the main thread does not wait for it.
     const auto destroyed = std::chrono::steady_clock::now();
@@ -145,7 +155,29 @@ TEST_F(UpdateThreadTest, AManagerDestroyedWhileItUnpacksReportsNothingMore) {
     { const std::scoped_lock unpacked(kivra::Storage(storage()).workLock()); }
     stage.runFrames(3);
     EXPECT_EQ(heard.size(), heardBefore);
-    EXPECT_FALSE(files::exists(partialFileOf("large")));
+    EXPECT_FALSE(files::exists(staged));
+}
+
+TEST_F(UpdateThreadTest, AManagerDestroyedWhileAGroupIsSyncedHoldsTheMainThreadNoLonger) {
+    using namespace std::chrono_literals;
+    server.setManner("file00", Manner::Normal);
+    server.setManner("file10", Manner::Stalled);
+    auto manager = AssetsManagerEx::create(packagedManifest(), storage());
+    manager->update();
+    awaitTransfer("file10");
+    {
+        const SlowSyncs slowDisk(1500ms);
+        server.setManner("file10", Manner::Normal);
+        ASSERT_TRUE(stage.waitUntil([] { return SlowSyncs::begun() > 0; }));
+
+        const auto destroyed = std::chrono::steady_clock::now();
+        manager.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - destroyed, 100ms);
+    }
+    // The threads hold the folder until they end.
+    { const std::scoped_lock ended(kivra::Storage(storage()).workLock()); }
+    EXPECT_TRUE(stage.waitUntil([&] { return countThreads() <= threadsAtRest; }));
+    EXPECT_THAT(takeFetched(), testing::Not(testing::Contains("file40")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 #include "AssetsManager/download/FileDescriptor.h"
 #include "engine/base/Scheduler.h"
@@ -38,14 +39,19 @@ template <class Callback, class... Args>
 void Downloader::post(Callback Callbacks::*callback, Args... args) {
     ::kivra::scheduler().runOnMainThread([weak = weak_from_this(), callback, args...] {
         const auto self = weak.lock();
-        if (self && self->callbacks_.*callback) (self->callbacks_.*callback)(args...);
+        if (self && !self->stop_.stop_requested() && self->callbacks_.*callback) {
+            (self->callbacks_.*callback)(args...);
+        }
     });
 }
 
 Downloader::~Downloader() {
+    abandon();
+}
+
+void Downloader::abandon() {
     stop_.request_stop();
     resume();
-    workers_.clear();
 }
 
 void Downloader::setConnectionTimeout(int seconds) {
@@ -74,14 +80,22 @@ void Downloader::downloadSync(const std::string& url, const std::string& storage
 }
 
 void Downloader::batchDownloadAsync(DownloadUnits units, const std::string& batchId) {
-    runAsync([this, units = std::move(units), batchId] { batchDownloadSync(units, batchId); });
+    std::thread([self = shared_from_this(), units = std::move(units), batchId] {
+        std::unique_lock folder(self->workLock_);
+        if (!self->stop_.stop_requested()) self->batchDownload(units, batchId, &folder);
+    }).detach();
 }
 
 void Downloader::batchDownloadSync(const DownloadUnits& units, const std::string& batchId) {
+    batchDownload(units, batchId, nullptr);
+}
+
+void Downloader::batchDownload(const DownloadUnits& units, const std::string& batchId,
+                               std::unique_lock<std::mutex>* folder) {
     Connections connections = connect();
     const bool canResume = supportsResuming(connections, units);
     std::future<void> committing;
-    for (auto next = units.begin(); next != units.end() && checkForPause();) {
+    for (auto next = units.begin(); next != units.end() && checkForPause(folder);) {
         Group group;
         for (; next != units.end() && group.size() < kGroupSize; ++next) {
             const DownloadUnit& unit = next->second;
@@ -134,9 +148,10 @@ std::string Downloader::getFileNameFromUrl(const std::string& url) {
 }
 
 void Downloader::runAsync(std::function<void()> work) {
-    using namespace std::chrono_literals;
-    workers_.remove_if([](const auto& worker) { return worker.wait_for(0s) == std::future_status::ready; });
-    workers_.push_back(std::async(std::launch::async, std::move(work)));
+    std::thread([self = shared_from_this(), work = std::move(work)] {
+        const std::scoped_lock lock(self->workLock_);
+        if (!self->stop_.stop_requested()) work();
+    }).detach();
 }
 
 Connections Downloader::connect() const {
@@ -258,9 +273,17 @@ void Downloader::setPaused(bool paused) {
     pauseEnded_.notify_all();
 }
 
-bool Downloader::checkForPause() {
+bool Downloader::checkForPause(std::unique_lock<std::mutex>* folder) {
     std::unique_lock lock(pauseMutex_);
-    pauseEnded_.wait(lock, [this] { return !paused_; });
+    while (paused_) {
+        // A paused batch lets go of its folder, so that another manager of it never waits for the pause.
+        if (folder) folder->unlock();
+        pauseEnded_.wait(lock, [this] { return !paused_; });
+        if (!folder) continue;
+        lock.unlock();
+        folder->lock();
+        lock.lock();
+    }
     return !stop_.stop_requested();
 }
 

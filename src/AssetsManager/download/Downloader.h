@@ -25,8 +25,9 @@ class Transfer;
 /// when its announced length or its bytes would not fit on the disk. Reports reach the callbacks on the main
 /// thread, at a later frame.
 ///
-/// Hold it in a shared pointer. Destroying it aborts its transfers, ends a pause and waits for its threads;
-/// no report follows.
+/// Hold it in a shared pointer. Its threads hold it too, and `abandon` lets them go: they abort their
+/// transfers, leave a pause, and end in their own time, for a sync may keep the disk busy for long; no report
+/// follows. Each thread holds the work lock of the folder that it writes in for the whole of its work.
 class Downloader : public std::enable_shared_from_this<Downloader> {
 public:
     using DownloadUnit = kivra::DownloadUnit;
@@ -55,10 +56,14 @@ public:
             success;
     };
 
-    /// The partial files gather in `partialFolder`, which ends with a slash and holds nothing else.
-    Downloader(Callbacks callbacks, std::string partialFolder)
-        : callbacks_(std::move(callbacks)), partialFolder_(std::move(partialFolder)) {}
+    /// The partial files gather in `partialFolder`, which ends with a slash and holds nothing else. The lock
+    /// must outlive every thread.
+    Downloader(Callbacks callbacks, std::string partialFolder, std::mutex& workLock)
+        : callbacks_(std::move(callbacks)), partialFolder_(std::move(partialFolder)), workLock_(workLock) {}
     ~Downloader();
+
+    /// Stops the transfers and every report, at once; the threads end by themselves. Main thread only.
+    void abandon();
 
     /// In seconds; a negative time is refused.
     void setConnectionTimeout(int seconds);
@@ -101,6 +106,9 @@ private:
     using Group = std::vector<std::unique_ptr<FileDescriptor>>;
 
     void runAsync(std::function<void()> work);
+    /// Holds `folder`, when there is one, but while paused.
+    void batchDownload(const DownloadUnits& units, const std::string& batchId,
+                       std::unique_lock<std::mutex>* folder);
     Connections connect() const;
     std::string partialPathOf(const DownloadUnit& unit) const;
     std::unique_ptr<FileDescriptor> prepareDownload(
@@ -124,8 +132,8 @@ private:
     void batchDownloadProgressFunc(ProgressData& record, double total, double downloaded);
 
     void setPaused(bool paused);
-    /// Waits while paused. False once the downloader is being destroyed.
-    bool checkForPause();
+    /// Waits while paused, and lets go of `folder` meanwhile. False once the downloader is abandoned.
+    bool checkForPause(std::unique_lock<std::mutex>* folder);
 
     template <class Callback, class... Args>
     void post(Callback Callbacks::*callback, Args... args);
@@ -140,7 +148,7 @@ private:
     std::mutex pauseMutex_;
     std::condition_variable pauseEnded_;
     bool paused_ = false;
-    std::list<std::future<void>> workers_;
+    std::mutex& workLock_;
 };
 
 }  // namespace assets_manager::kivra

@@ -33,12 +33,14 @@ AssetsManagerEx::AssetsManagerEx(const std::string& packagedManifest, const std:
             .progress = [this](double total, double got, auto&, auto& id) { onProgress(total, got, id); },
             .success = [this](auto&, auto& path, auto& id) { onSuccess(path, id); },
         },
-        storage_.partialFolder());
+        storage_.partialFolder(), storage_.workLock());
     downloader_->setConnectionTimeout(kConnectionTimeoutSeconds);
     initManifests(packagedManifest);
 }
 
 AssetsManagerEx::~AssetsManagerEx() {
+    // Its threads may wait for the disk for long; the main thread does not wait for them.
+    downloader_->abandon();
     std::thread([local = std::move(local_), remote = std::move(remote_)] {}).detach();
 }
 
@@ -66,7 +68,9 @@ void AssetsManagerEx::initManifests(const std::string& packagedManifest) {
             LocalManifest loaded = loadLocalManifest(storage, packagedManifest);
             // The remote manifest that an unfinished update left is fetched again before it is used; one
             // that does not load is merely in the way.
-            if (!Manifest(storage.tempManifestFile()).isLoaded()) files::remove(storage.tempManifestFile());
+            if (!Manifest(storage.tempManifestFile(), Manifest::Origin::Saved).isLoaded()) {
+                files::remove(storage.tempManifestFile());
+            }
             return loaded;
         },
         [this](LocalManifest loaded) { onLocalManifestLoaded(std::move(loaded)); });
@@ -74,7 +78,7 @@ void AssetsManagerEx::initManifests(const std::string& packagedManifest) {
 
 AssetsManagerEx::LocalManifest AssetsManagerEx::loadLocalManifest(const Storage& storage,
                                                                   const std::string& packagedManifest) {
-    const auto installed = std::make_shared<Manifest>(storage.manifestFile());
+    const auto installed = std::make_shared<Manifest>(storage.manifestFile(), Manifest::Origin::Saved);
     if (!installed->isLoaded()) files::remove(storage.manifestFile());
 
     LocalManifest loaded{std::make_shared<Manifest>(packagedManifest)};
@@ -183,7 +187,8 @@ void AssetsManagerEx::parseManifest() {
     state_ = State::ManifestLoaded;
     offMainThread(
         [path = storage_.tempManifestFile(), local = local_, compare = !options_.skipDigestCheck] {
-            ParsedManifest parsed{std::make_shared<Manifest>(path)};
+            // Downloaded within the cap on an answer, or saved by a failed try at this update.
+            ParsedManifest parsed{std::make_shared<Manifest>(path, Manifest::Origin::Saved)};
             parsed.sameDigests =
                 compare && parsed.manifest->isLoaded() && local->hashEquals(*parsed.manifest);
             return parsed;

@@ -144,8 +144,9 @@ private:
     void markDone(const std::string& key);
     void onBatchEnded();
     void decompressDownloadedZip();
+    /// Takes what each archive made, or nothing for one that failed.
     void onUnpacked(const std::vector<std::string>& keys, const std::vector<std::string>& places,
-                    const std::vector<bool>& unpacked);
+                    std::vector<std::optional<std::vector<std::string>>> made);
     void concludeUpdate();
     void updateSucceed();
     struct Installed {

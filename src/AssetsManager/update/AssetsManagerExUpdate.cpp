@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <utility>
 
 #include "AssetsManager/update/Archive.h"
@@ -36,6 +39,11 @@ void AssetsManagerEx::beginJournal(std::optional<DownloadUnits> units) {
                       .resuming = planner.isResuming()};
             if (!plan.journalSaved) return plan;
             plan.units = units ? std::move(*units) : remote->genResumeAssetsList();
+            // A unit without a place is refused by the downloader, and so fails.
+            for (const std::string& key : planner.refused()) {
+                if (const auto unit = plan.units.find(key); unit != plan.units.end())
+                    unit->second.storagePath = {};
+            }
             plan.downloaderUnits = plan.units;
             return plan;
         },
@@ -90,28 +98,37 @@ void AssetsManagerEx::onBatchEnded() {
 }
 
 void AssetsManagerEx::decompressDownloadedZip() {
+    // Archives are unpacked in the order of their keys, so that of two that hold one file the later one's
+    // is there, whichever arrived first.
+    std::vector<std::string> keys = std::exchange(compressedFiles_, {});
+    std::ranges::sort(keys);
     std::vector<std::string> places;
-    for (const std::string& key : compressedFiles_) places.push_back(remote_->getAssets().at(key).place());
+    for (const std::string& key : keys) places.push_back(remote_->getAssets().at(key).place());
     // An archive takes as long as it makes us, so it is unpacked off the main thread, which hears of the
-    // outcome at a later frame.
+    // outcome at a later frame. The list of what the manifest lists is as long as the package.
     offMainThread(
-        [storage = storage_, places] {
-            std::vector<bool> unpacked;
-            for (const std::string& place : places) {
-                unpacked.push_back(decompress(storage, place));
-                storage.removeFile(place);
+        [storage = storage_, keys, places, remote = std::shared_ptr<const Manifest>(remote_)] {
+            std::set<std::string> listed;
+            for (const auto& [key, asset] : remote->getAssets()) {
+                if (!asset.compressed && !asset.place().empty()) listed.insert(asset.place());
             }
-            return unpacked;
+            std::vector<std::optional<std::vector<std::string>>> made;
+            for (std::size_t index = 0; index < keys.size(); ++index) {
+                made.push_back(decompress(storage, places[index], listed, keys[index]));
+                storage.removeFile(places[index]);
+            }
+            return made;
         },
-        [this, keys = std::exchange(compressedFiles_, {}), places](const std::vector<bool>& unpacked) {
-            onUnpacked(keys, places, unpacked);
+        [this, keys, places](std::vector<std::optional<std::vector<std::string>>> made) {
+            onUnpacked(keys, places, std::move(made));
         });
 }
 
 void AssetsManagerEx::onUnpacked(const std::vector<std::string>& keys, const std::vector<std::string>& places,
-                                 const std::vector<bool>& unpacked) {
+                                 std::vector<std::optional<std::vector<std::string>>> made) {
     for (std::size_t index = 0; index < keys.size(); ++index) {
-        if (unpacked[index]) {
+        if (made[index]) {
+            remote_->setAssetMade(keys[index], std::move(*made[index]));
             markDone(keys[index]);
             continue;
         }
@@ -132,10 +149,11 @@ void AssetsManagerEx::updateSucceed() {
     journal_.stopMarking();
     offMainThread(
         [storage = storage_, remote = remote_] {
-            // Files that were not asked for may still be missing.
-            Installed installed{.installed =
-                                    remote->isComplete() && ::kivra::files::rename(storage.tempManifestFile(),
-                                                                                   storage.manifestFile())};
+            // Files that were not asked for may still be missing. The installed manifest keeps what the
+            // archives made, for the update that removes them.
+            Installed installed{
+                .installed = remote->isComplete() && remote->saveToFile(storage.tempManifestFile()) &&
+                             ::kivra::files::rename(storage.tempManifestFile(), storage.manifestFile())};
             if (!installed.installed) return installed;
             UpdateJournal::finish(storage);
             for (const auto& [key, asset] : remote->getAssets()) installed.keys.push_back(key);

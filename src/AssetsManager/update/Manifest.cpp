@@ -30,13 +30,33 @@ std::span<const json::Value::Member> membersOf(const json::Value& object, std::s
     return member ? json::members(*member) : std::span<const json::Value::Member>();
 }
 
+constexpr char kMade[] = "made";
+
+std::vector<std::string> madeOf(const json::Value& asset) {
+    std::vector<std::string> made;
+    for (const json::Value& entry : json::elements(asset, kMade)) {
+        if (auto place = confine(json::as<std::string>(entry).value_or("")); place && !place->empty()) {
+            made.push_back(std::move(*place));
+        }
+    }
+    return made;
+}
+
 Manifest::Asset parseAsset(const std::string& key, const json::Value& value) {
     return {
         .md5 = json::get<std::string>(value, "md5").value_or(""),
         .path = json::get<std::string>(value, "path").value_or(key),
         .compressed = json::get<bool>(value, "compressed").value_or(false),
         .downloadState = Manifest::DownloadState{json::get<int>(value, "downloadState").value_or(0)},
+        .made = madeOf(value),
     };
+}
+
+/// Replaces every member of that name, keeping the order of the others.
+void replaceMember(json::Document& document, json::Value& object, const char* name, json::Value value) {
+    while (object.EraseMember(name)) {
+    }
+    json::add(document, object, name, std::move(value));
 }
 
 std::string escapeForUrl(const std::string& path) {
@@ -65,11 +85,12 @@ std::vector<std::pair<std::size_t, std::string>> numbersOf(const std::string& ve
 /// The engine's cap on an answer, which a manifest was downloaded within.
 const std::uintmax_t kLongestManifest = ::kivra::HttpOptions{}.maxAnswerSize;
 
-/// Nothing when the file is missing or longer than a manifest can be.
-std::optional<std::string> readManifest(const std::string& path) {
+/// Nothing when the file is missing, or longer than an answer can be and read as one.
+std::optional<std::string> readManifest(const std::string& path, Manifest::Origin origin) {
     const std::string found = files::find(path);
     std::error_code error;
-    if (found.empty() || std::filesystem::file_size(found, error) > kLongestManifest || error) return {};
+    const std::uintmax_t size = found.empty() ? 0 : std::filesystem::file_size(found, error);
+    if (found.empty() || error || (origin == Manifest::Origin::Answer && size > kLongestManifest)) return {};
     return files::tryRead(found);
 }
 
@@ -79,20 +100,20 @@ std::string Manifest::Asset::place() const {
     return confine(path).value_or("");
 }
 
-Manifest::Manifest(const std::string& path) {
-    if (!path.empty()) parse(path);
+Manifest::Manifest(const std::string& path, Origin origin) {
+    if (!path.empty()) parse(path, origin);
 }
 
 Manifest::~Manifest() = default;
 
-void Manifest::parse(const std::string& path) {
-    if (!loadJson(path)) return;
+void Manifest::parse(const std::string& path, Origin origin) {
+    if (!loadJson(path, origin)) return;
     content_.root = path.substr(0, path.find_last_of("/\\") + 1);
     loadManifest(*document_);
 }
 
 void Manifest::parseVersion(const std::string& path) {
-    if (loadJson(path)) loadVersion(*document_);
+    if (loadJson(path, Origin::Answer)) loadVersion(*document_);
 }
 
 void Manifest::clear() {
@@ -101,10 +122,10 @@ void Manifest::clear() {
     document_.reset();
 }
 
-bool Manifest::loadJson(const std::string& path) {
+bool Manifest::loadJson(const std::string& path, Origin origin) {
     clear();
     auto document = std::make_unique<json::Document>();
-    const std::optional<std::string> text = readManifest(path);
+    const std::optional<std::string> text = readManifest(path, origin);
     if (!text || !::kivra::parseJson(*text, *document) || !document->IsObject()) return false;
     document_ = std::move(document);
     return true;
@@ -193,15 +214,29 @@ void Manifest::setAssetDownloadState(const std::string& key, DownloadState state
     if (found != content_.assets.end()) found->second.downloadState = state;
 }
 
+void Manifest::setAssetMade(const std::string& key, std::vector<std::string> made) {
+    const auto found = content_.assets.find(key);
+    if (found != content_.assets.end()) found->second.made = std::move(made);
+}
+
 bool Manifest::saveToFile(const std::string& path) {
     if (!document_) return false;
     if (!getAssets().empty()) {
+        auto& allocator = document_->GetAllocator();
         for (auto& asset : (*document_)["assets"].GetObject()) {
-            const DownloadState state = getAssets().at(nameOf(asset)).downloadState;
+            if (!asset.value.IsObject()) continue;
             // Erasing keeps the order of the members, so that of two with one name the first still counts.
-            while (asset.value.IsObject() && asset.value.EraseMember("downloadState")) {
+            const Asset& parsed = getAssets().at(nameOf(asset));
+            replaceMember(*document_, asset.value, "downloadState",
+                          json::Value(static_cast<int>(parsed.downloadState)));
+            if (!parsed.compressed) continue;
+            json::Value made(rapidjson::kArrayType);
+            for (const std::string& place : parsed.made) {
+                made.PushBack(
+                    json::Value(place.c_str(), static_cast<rapidjson::SizeType>(place.size()), allocator),
+                    allocator);
             }
-            json::add(*document_, asset.value, "downloadState", static_cast<int>(state));
+            replaceMember(*document_, asset.value, kMade, std::move(made));
         }
     }
     return PartialFile::replace(path, json::toText(*document_));

@@ -23,6 +23,8 @@ public:
         std::string path;
         bool compressed = false;
         DownloadState downloadState = DownloadState::Unstarted;
+        /// What an archive made when it was unpacked, files and folders, as confined paths.
+        std::vector<std::string> made;
 
         /// The path, confined to the package's folder; empty when it names no file in there.
         std::string place() const;
@@ -36,13 +38,18 @@ public:
         DiffType type;
     };
 
+    /// What a file may be read as. What came from a server was an answer within the engine's cap, and one
+    /// larger is refused; the updater's own saved manifest grows past what was downloaded, by the download
+    /// states and the files that its archives made, and is not held to that cap.
+    enum class Origin { Answer, Saved };
+
     /// Parses the file, if one is named.
-    explicit Manifest(const std::string& path = {});
+    explicit Manifest(const std::string& path = {}, Origin origin = Origin::Answer);
     ~Manifest() override;
 
-    /// Each replaces all that was loaded. A file that is missing, holds no JSON object or is longer than the
-    /// engine's cap on an answer loads nothing.
-    void parse(const std::string& path);
+    /// Each replaces all that was loaded. A file that is missing, holds no JSON object or, as an answer, is
+    /// longer than the engine's cap on one loads nothing.
+    void parse(const std::string& path, Origin origin = Origin::Answer);
     void parseVersion(const std::string& path);
     void clear();
     bool isLoaded() const { return content_.loaded; }
@@ -75,7 +82,9 @@ public:
     /// Whether every asset is done.
     bool isComplete() const;
     void setAssetDownloadState(const std::string& key, DownloadState state);
-    /// Replaces the file with the document that was parsed, and the present download states.
+    void setAssetMade(const std::string& key, std::vector<std::string> made);
+    /// Replaces the file with the document that was parsed, the present download states and what each
+    /// archive made.
     bool saveToFile(const std::string& path);
 
     /// Has the engine search the listed paths and then the manifest's folder, before all others. A path that
@@ -101,7 +110,7 @@ private:
         std::vector<std::string> searchPaths;
     };
 
-    bool loadJson(const std::string& path);
+    bool loadJson(const std::string& path, Origin origin);
     void loadVersion(const rapidjson::Value& json);
     void loadManifest(const rapidjson::Value& json);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,6 +25,14 @@ constexpr char kTempManifestFile[] = "project.manifest.temp";
 constexpr char kMarkerFile[] = "project.updating";
 constexpr char kPartialFolder[] = "project.partial";
 
+/// The updater's own files, and the temporary files through which they are replaced.
+bool isOwnName(const std::string& name) {
+    static constexpr std::array kOwnNames{+kVersionFile, +kManifestFile, +kTempManifestFile, +kMarkerFile,
+                                          +kPartialFolder};
+    return std::ranges::any_of(kOwnNames,
+                               [&](const std::string own) { return name == own || name == own + ".temp"; });
+}
+
 }  // namespace
 
 std::optional<std::string> confine(std::string_view path) {
@@ -37,7 +46,7 @@ std::optional<std::string> confine(std::string_view path) {
             steps.push_back(std::move(step));
         }
     }
-    if (!steps.empty() && steps.front() == kPartialFolder) return std::nullopt;
+    if (!steps.empty() && isOwnName(steps.front())) return std::nullopt;
     return common::Utils::toString(steps);
 }
 
@@ -45,10 +54,15 @@ std::string basename(std::string_view path) {
     return std::string(path.substr(0, path.find_last_of("/\\")));
 }
 
-Storage::Storage(const std::string& folder)
-    : folder_(folder.starts_with('/') ? folder : files::writableFolder() + folder) {
-    if (!folder_.ends_with('/')) folder_ += '/';
+Storage::Storage(const std::string& folder) : folder_(normalise(folder)) {
     files::createFolder(folder_);
+}
+
+std::string Storage::normalise(const std::string& folder) {
+    const std::string absolute = folder.starts_with('/') ? folder : files::writableFolder() + folder;
+    std::string normal = std::filesystem::path(absolute).lexically_normal().string();
+    if (!normal.ends_with('/')) normal += '/';
+    return normal;
 }
 
 std::string Storage::versionFile() const {
@@ -75,14 +89,12 @@ std::string Storage::partialFileOf(const std::string& path) const {
     return partialFolder() + PartialFile::nameFor(folder_ + path);
 }
 
-bool Storage::isOwnFile(std::string_view path) {
-    static constexpr std::array kOwnFiles{+kVersionFile, +kManifestFile, +kTempManifestFile, +kMarkerFile};
-    return std::ranges::any_of(kOwnFiles,
-                               [&](const std::string own) { return path == own || path == own + ".temp"; });
+std::string Storage::stagedFileOf(const std::string& path) const {
+    return partialFolder() + PartialFile::nameFor("unpacking " + folder_ + path);
 }
 
 void Storage::removeFile(const std::string& path) const {
-    ::unlink((folder_ + path).c_str());
+    if (::unlink((folder_ + path).c_str()) != 0 && errno == EISDIR) ::rmdir((folder_ + path).c_str());
     for (auto slash = path.rfind('/'); slash != path.npos; slash = path.rfind('/', slash - 1)) {
         if (::rmdir((folder_ + path.substr(0, slash)).c_str()) != 0) return;
     }

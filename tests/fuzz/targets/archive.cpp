@@ -3,6 +3,7 @@
 
 #include "AssetsManager/update/Archive.h"
 
+#include "common/text/Utils.h"
 #include "engine/files/Files.h"
 #include "tests/fuzz/support/Package.h"
 #include "tests/fuzz/support/Target.h"
@@ -33,8 +34,13 @@ void run(std::string_view input) {
     const Package package;
     const auto& storage = package.storage();
     kivra::files::write(storage.folder() + kPlace, archiveOf(parse(input)));
-    assets_manager::kivra::decompress(storage, kPlace);
-    require(!kivra::files::exists(storage.manifestFile()) && !kivra::files::exists(storage.markerFile()));
+    // An archive is unpacked while an update runs, whose journal records what it makes.
+    kivra::files::write(storage.markerFile(), "");
+    assets_manager::kivra::decompress(storage, kPlace, {}, kPlace);
+    require(!kivra::files::exists(storage.manifestFile()));
+    for (const std::string& line : common::Utils::split(kivra::files::read(storage.markerFile()), '\n')) {
+        require(line.empty() || line.find(R"("archive":")" + std::string(kPlace) + '"') != line.npos);
+    }
 }
 
 }  // namespace fuzz
