@@ -257,13 +257,24 @@ TEST_F(HttpClientThreadTest, ARequestThatFindsNoServerHasNotArrived) {
     }
 }
 
+/// The key of the certificate that `makeCertificate` makes in the folder.
+std::string keyOf(const test::TempFolder& folder) {
+    return folder.path() + "key.pem";
+}
+
+/// Makes a certificate for localhost in the folder, and gives its file.
+std::string makeCertificate(const test::TempFolder& folder) {
+    const std::string certificate = folder.path() + "certificate.pem";
+    const std::string make = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out " +
+                             certificate + " -keyout " + keyOf(folder) + " 2>/dev/null";
+    EXPECT_EQ(std::system(make.c_str()), 0);
+    return certificate;
+}
+
 TEST(HttpsThreadTest, AcceptsOnlyATrustedCertificateForTheRightHost) {
     const test::TempFolder folder;
-    const auto certificate = folder.path() + "certificate.pem", key = folder.path() + "key.pem";
-    const auto make = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out " + certificate +
-                      " -keyout " + key + " 2>/dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    const Site site(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+    const std::string certificate = makeCertificate(folder);
+    const Site site(std::make_unique<httplib::SSLServer>(certificate.c_str(), keyOf(folder).c_str()));
     HttpClient trusting({.trustedCertificates = certificate});
     HttpClient wary;
 
@@ -278,11 +289,8 @@ TEST(HttpsThreadTest, AcceptsOnlyATrustedCertificateForTheRightHost) {
 // the first request: they are no answer that came too early.
 TEST(HttpsThreadTest, TheTicketsOfANewConnectionAreNoAnswer) {
     const test::TempFolder folder;
-    const auto certificate = folder.path() + "certificate.pem", key = folder.path() + "key.pem";
-    const auto make = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -out " + certificate +
-                      " -keyout " + key + " 2>/dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    const Site site(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+    const std::string certificate = makeCertificate(folder);
+    const Site site(std::make_unique<httplib::SSLServer>(certificate.c_str(), keyOf(folder).c_str()));
     HttpClient client({.trustedCertificates = certificate});
 
     constexpr int kRequests = 60;
