@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -68,7 +69,7 @@ struct Version {
 /// Draws versions, and knows what each of them should look like.
 class Draw {
 public:
-    explicit Draw(unsigned seed) : random_(seed) {}
+    explicit Draw(unsigned seed) : random_(seed), republishing_(seed + 7919) {}
 
     bool chance(int percent) { return std::uniform_int_distribution(0, 99)(random_) < percent; }
     int upTo(int most) { return std::uniform_int_distribution(0, most)(random_); }
@@ -113,6 +114,13 @@ public:
         }
         addArchives(version, assets, listed, number);
         version.assets = fmt::format(R"("assets": {{{}}},)", fmt::join(assets, ","));
+        // Now and then the server offers the files of the version before under a new name. That is drawn
+        // apart, so the rest of the history stays as its seed draws it.
+        if (previous_ && std::uniform_int_distribution(0, 99)(republishing_) < 10) {
+            version = Version{*previous_};
+            version.name = std::to_string(number);
+        }
+        previous_ = version;
         return version;
     }
 
@@ -200,6 +208,8 @@ private:
     }
 
     std::mt19937 random_;
+    std::mt19937 republishing_;
+    std::optional<Version> previous_;
 };
 
 class HistoryTest : public UpdateFixture {
@@ -318,10 +328,16 @@ protected:
         { const std::scoped_lock idle(kivra::Storage(storage()).workLock()); }
         test::ChildProcess child(
             {test::programPath("killed_update"), packagedManifest(), storage(), std::to_string(step)});
+        const std::optional<std::string> held = child.readLine();
         const int status = child.finish();
         EXPECT_THAT(status, testing::AnyOf(0, 1, 128 + SIGKILL));
         if (status == 128 + SIGKILL) ++kills_;
-        if (status == 0) installed_ = version.name;
+        if (status != 0) return;
+        // Done: it installed the version, or found that the server's files are those it holds, and kept
+        // that version's manifest.
+        ASSERT_TRUE(held.has_value());
+        EXPECT_THAT(*held, testing::AnyOf(version.name, installed_));
+        installed_ = *held;
     }
 
     /// A start of a new manager: the engine finds one version's files, of those that may be installed.
@@ -362,8 +378,9 @@ TEST_F(HistoryTest, EveryStartFindsExactlyOneVersion) {
     std::signal(SIGXFSZ, SIG_IGN);
     const int histories = fromEnvironment("UPDATE_HISTORIES", 6);
     const int firstSeed = fromEnvironment("UPDATE_HISTORY_SEED", 1);
+    int played = 0;
     int versions = 0;
-    for (int seed = firstSeed; seed < firstSeed + histories && !HasFailure(); ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + histories && !HasFailure(); ++seed, ++played) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         std::cout << "history seed " << seed << std::endl;
         Draw draw(seed);
@@ -373,7 +390,7 @@ TEST_F(HistoryTest, EveryStartFindsExactlyOneVersion) {
             play(draw, draw.version(number));
         }
     }
-    std::cout << fmt::format("{} histories, {} versions, {} starts, {} kills\n", histories, versions, starts_,
+    std::cout << fmt::format("{} histories, {} versions, {} starts, {} kills\n", played, versions, starts_,
                              kills_);
 }
 

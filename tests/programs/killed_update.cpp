@@ -1,12 +1,15 @@
 // killed_update PACKAGED_MANIFEST STORAGE STEP
 //
 // Updates a package, and is killed at the given step: the how-manieth write, rename or removal of a file.
-// It exits with 0 when the update succeeded before that. The linker sends those calls through here.
+// It exits with 0 when the update succeeded before that, or found the package up to date, and then prints
+// the version that it holds: the new one, or the one it had when the server's files were the same. The
+// linker sends those calls through here.
 
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "AssetsManager/update/AssetsManagerEx.h"
@@ -56,5 +59,9 @@ int main(int, char** arguments) {
         kivra::scheduler().update(0);
         ::usleep(200);
     }
-    return manager->getState() == AssetsManagerEx::State::UpToDate ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (manager->getState() != AssetsManagerEx::State::UpToDate) return EXIT_FAILURE;
+    // The update is over: no step of the report is one to be killed at.
+    stepsLeft = -1;
+    std::printf("%s\n", manager->getLocalManifest().getVersion().c_str());
+    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
