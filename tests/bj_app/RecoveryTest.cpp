@@ -192,23 +192,29 @@ TEST_F(Recovery, ADealThatAGatewayFailsAfterTheServerDealtIsRefusedWhenSentAgain
     }
 }
 
-// The refusal is of the repeat: the first deal, whose answer was lost, may have been dealt all the same.
+// The refusal is of the repeat: the first deal, whose answer was lost, may have been dealt all the same. The
+// answer is cut off, or the kept connection that carried the deal closes with no byte of it.
 TEST_F(Recovery, ARefusalOfADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat) {
-    for (const int refusal : {32, 17}) {
-        SCOPED_TRACE(refusal);
-        const std::int64_t before = winnings();
-        table.bet();
-        table.stackShoe("TH 9C KD 8S");
-        server.cutOffNext("message");
-        server.answerNextWithError("message", refusal);
-        tapInto("DealButton", "Connection failed");
-        EXPECT_FALSE(host.shows(kCancel));
-        host.tap(kOnlyRetry);
-        acceptRestoredRound();
-        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
-        table.play("btn_stand");
-        EXPECT_EQ(winnings() - before, 500);
-        table.press("NewStakeButton");
+    using Loss = void (test::TableServer::*)(const std::string&, int);
+    const std::pair<const char*, Loss> losses[] = {{"cut off", &test::TableServer::cutOffNext},
+                                                   {"closed", &test::TableServer::dropNextAfterwards}};
+    for (const auto& [loss, lose] : losses) {
+        for (const int refusal : {32, 17}) {
+            SCOPED_TRACE(fmt::format("{}, then {}", loss, refusal));
+            const std::int64_t before = winnings();
+            table.bet();
+            table.stackShoe("TH 9C KD 8S");
+            (server.*lose)("message", 1);
+            server.answerNextWithError("message", refusal);
+            tapInto("DealButton", "Connection failed");
+            EXPECT_FALSE(host.shows(kCancel));
+            host.tap(kOnlyRetry);
+            acceptRestoredRound();
+            EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+            table.play("btn_stand");
+            EXPECT_EQ(winnings() - before, 500);
+            table.press("NewStakeButton");
+        }
     }
 }
 
