@@ -218,6 +218,52 @@ TEST_F(Recovery, ARefusalOfADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat
     }
 }
 
+// The deal sent again after its answer was lost meets a regulation. Whether the regulation lets it go once
+// more, to be refused, or cannot be answered and drops it, the first deal may have been dealt.
+TEST_F(Recovery, ARegulationThatMeetsADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat) {
+    struct Meeting {
+        const char* name;
+        const char* records;
+        /// The dialog's text, the button pressed, and the popup that follows the refusal of the deal that the
+        /// button lets go; none when the button drops it.
+        const char* asks;
+        const char* button;
+        const char* then;
+    };
+    const Meeting meetings[] = {
+        {"answered, then refused", kTimeCheck, "An hour has passed.", kOk, "Connection failed"},
+        {"unanswerable", R"([{"FeatureId":2,"FeatureMessage":"Near your limit.","Actions":[]}])", "[66]",
+         kCancel, nullptr},
+    };
+    for (const Meeting& meeting : meetings) {
+        SCOPED_TRACE(meeting.name);
+        const std::int64_t before = winnings();
+        const std::size_t sent = server.requests("message").size();
+        host.forgetMessages();
+        table.bet();
+        table.stackShoe("TH 9C KD 8S");
+        server.cutOffNext("message");
+        host.tap("DealButton");
+        ASSERT_TRUE(host.untilTrue([&] { return server.requests("message").size() > sent; }));
+        server.startRegulation(meeting.records);
+        ASSERT_TRUE(host.untilText(meeting.asks));
+        table.settle();
+        if (meeting.then) server.answerNextWithError("message", 32);
+        host.tap(meeting.button);
+        if (meeting.then) {
+            ASSERT_TRUE(host.untilText(meeting.then));
+            table.settle();
+            EXPECT_FALSE(host.shows(kCancel));
+            host.tap(kOnlyRetry);
+        }
+        acceptRestoredRound();
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+        table.play("btn_stand");
+        EXPECT_EQ(winnings() - before, 500);
+        table.press("NewStakeButton");
+    }
+}
+
 TEST_F(Recovery, ADealThatFailsThroughAllItsRetriesCostsNothing) {
     server.answerNextWithStatus("message", 503, 6);
     table.bet();
