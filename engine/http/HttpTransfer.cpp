@@ -66,6 +66,7 @@ CURL* HttpTransfer::begin(HttpSockets& sockets) {
         return nullptr;
     }
     body_.clear();
+    hasGoneOut_ = false;
     applyOptions();
     applyRequest();
     return handle_.get();
@@ -77,6 +78,10 @@ bool HttpTransfer::finish(CURLcode result) {
     if (result == CURLE_ABORTED_BY_CALLBACK && std::exchange(foundStaleConnection_, false)) {
         if (!std::exchange(wantsFreshConnection_, true)) return false;
         report_({.error = "The server spoke before it was asked", .reach = HttpReach::Unsent});
+        return true;
+    }
+    if (result == CURLE_ABORTED_BY_CALLBACK && std::exchange(refusedResend_, false)) {
+        report_({.error = "The connection closed without an answer", .reach = HttpReach::Unanswered});
         return true;
     }
     if (result != CURLE_OK) {
@@ -116,14 +121,26 @@ std::size_t HttpTransfer::onBytes(char* bytes, std::size_t /*size*/, std::size_t
 // may be closing the connection. Read as this request's answer, they would shift every later answer by one.
 // A connection made for this request holds no answer yet; what it may hold is TLS's own, such as the tickets
 // that a server sends once the handshake is done.
+//
+// libcurl sends a request again by itself when a kept connection closes before a byte of its answer: to
+// libcurl, the server must have closed it idle. It may as well have carried the request out and closed it
+// after, as a gateway that fails does. That second send is refused, and the request is reported as gone out
+// unanswered, so that whoever sent it knows that the server may have acted on it.
 int HttpTransfer::onConnection(void* transfer, char*, char*, int remotePort, int localPort) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (self.hasGoneOut_) {
+        self.refusedResend_ = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
     long connectionsMade = 0;
     curl_easy_getinfo(self.handle_.get(), CURLINFO_NUM_CONNECTS, &connectionsMade);
-    if (connectionsMade > 0 || !self.sockets_->holdsBytes(localPort, remotePort)) return CURL_PREREQFUNC_OK;
-    self.sockets_->close(localPort, remotePort);
-    self.foundStaleConnection_ = true;
-    return CURL_PREREQFUNC_ABORT;
+    if (connectionsMade == 0 && self.sockets_->holdsBytes(localPort, remotePort)) {
+        self.sockets_->close(localPort, remotePort);
+        self.foundStaleConnection_ = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    self.hasGoneOut_ = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 // Bytes after the answer's end are no part of it, and would be read as the next answer.

@@ -52,6 +52,9 @@ private:
     /// The connection that was to carry the request held bytes before it went out.
     bool foundStaleConnection_ = false;
     bool wantsFreshConnection_ = false;
+    /// The request of this exchange has gone out once, so any other send is libcurl's own.
+    bool hasGoneOut_ = false;
+    bool refusedResend_ = false;
     std::string body_;
     char error_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};

@@ -192,18 +192,70 @@ TEST_F(Recovery, ADealThatAGatewayFailsAfterTheServerDealtIsRefusedWhenSentAgain
     }
 }
 
-// The refusal is of the repeat: the first deal, whose answer was lost, may have been dealt all the same.
+// The refusal is of the repeat: the first deal, whose answer was lost, may have been dealt all the same. The
+// answer is cut off, or the kept connection that carried the deal closes with no byte of it.
 TEST_F(Recovery, ARefusalOfADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat) {
-    for (const int refusal : {32, 17}) {
-        SCOPED_TRACE(refusal);
+    using Loss = void (test::TableServer::*)(const std::string&, int);
+    const std::pair<const char*, Loss> losses[] = {{"cut off", &test::TableServer::cutOffNext},
+                                                   {"closed", &test::TableServer::dropNextAfterwards}};
+    for (const auto& [loss, lose] : losses) {
+        for (const int refusal : {32, 17}) {
+            SCOPED_TRACE(fmt::format("{}, then {}", loss, refusal));
+            const std::int64_t before = winnings();
+            table.bet();
+            table.stackShoe("TH 9C KD 8S");
+            (server.*lose)("message", 1);
+            server.answerNextWithError("message", refusal);
+            tapInto("DealButton", "Connection failed");
+            EXPECT_FALSE(host.shows(kCancel));
+            host.tap(kOnlyRetry);
+            acceptRestoredRound();
+            EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+            table.play("btn_stand");
+            EXPECT_EQ(winnings() - before, 500);
+            table.press("NewStakeButton");
+        }
+    }
+}
+
+// The deal sent again after its answer was lost meets a regulation. Whether the regulation lets it go once
+// more, to be refused, or cannot be answered and drops it, the first deal may have been dealt.
+TEST_F(Recovery, ARegulationThatMeetsADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat) {
+    struct Meeting {
+        const char* name;
+        const char* records;
+        /// The dialog's text, the button pressed, and the popup that follows the refusal of the deal that the
+        /// button lets go; none when the button drops it.
+        const char* asks;
+        const char* button;
+        const char* then;
+    };
+    const Meeting meetings[] = {
+        {"answered, then refused", kTimeCheck, "An hour has passed.", kOk, "Connection failed"},
+        {"unanswerable", R"([{"FeatureId":2,"FeatureMessage":"Near your limit.","Actions":[]}])", "[66]",
+         kCancel, nullptr},
+    };
+    for (const Meeting& meeting : meetings) {
+        SCOPED_TRACE(meeting.name);
         const std::int64_t before = winnings();
+        const std::size_t sent = server.requests("message").size();
+        host.forgetMessages();
         table.bet();
         table.stackShoe("TH 9C KD 8S");
         server.cutOffNext("message");
-        server.answerNextWithError("message", refusal);
-        tapInto("DealButton", "Connection failed");
-        EXPECT_FALSE(host.shows(kCancel));
-        host.tap(kOnlyRetry);
+        host.tap("DealButton");
+        ASSERT_TRUE(host.untilTrue([&] { return server.requests("message").size() > sent; }));
+        server.startRegulation(meeting.records);
+        ASSERT_TRUE(host.untilText(meeting.asks));
+        table.settle();
+        if (meeting.then) server.answerNextWithError("message", 32);
+        host.tap(meeting.button);
+        if (meeting.then) {
+            ASSERT_TRUE(host.untilText(meeting.then));
+            table.settle();
+            EXPECT_FALSE(host.shows(kCancel));
+            host.tap(kOnlyRetry);
+        }
         acceptRestoredRound();
         EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
         table.play("btn_stand");

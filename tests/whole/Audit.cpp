@@ -64,11 +64,19 @@ void auditCards(test::BlackjackTable table, const JsonView& round, const Screen&
     if (isOver && !isPlainPush) EXPECT_EQ(prize, paid);
 }
 
+/// The table totals the bets that it holds, which are the spin's. An answer may leave its own total out.
+Money totalStakedOn(const JsonView& spin) {
+    if (spin["RoundBet"].exists()) return amountOf(spin["RoundBet"]);
+    Money staked = 0;
+    for (const JsonView& bet : spin["Bets"].elements()) staked += amountOf(bet["Value"]);
+    return staked;
+}
+
 void auditSpin(const test::RouletteTable& table, const JsonView& spin, const Screen& screen) {
     const std::vector<int> history = table.history();
     EXPECT_EQ(table.numberUnderBall(), spin["Sector"].integer());
     EXPECT_EQ(history.empty() ? -1 : history.back(), spin["Sector"].integer());
-    EXPECT_EQ(amountOn(screen, "label_total_bet"), amountOf(spin["RoundBet"]));
+    EXPECT_EQ(amountOn(screen, "label_total_bet"), totalStakedOn(spin));
     EXPECT_EQ(amountOn(screen, "label_result_value"), amountOf(spin["RoundWin"]));
 }
 

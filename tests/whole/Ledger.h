@@ -89,6 +89,8 @@ private:
     std::set<Choice> settled_;
     std::set<std::string> reports_;
     int answers_ = 0;
+    /// A regulation has been offered, and no report has come since.
+    bool isRegulationOpen_ = false;
     bool isSessionOver_ = false;
 
     /// For each table that has lost sight of its round, the body of the message whose answer it could not

@@ -25,23 +25,35 @@ bool hasText(const JsonView& value) {
     return !value.string().value_or("").empty();
 }
 
+/// The library has read the answer: a gateway's failure or a lost connection hides the regulation in it.
+bool reachesLibrary(const Request& request) {
+    return request.status == 200 && request.fault != "fail" && request.fault != "drop" &&
+           request.fault != "cutOff";
+}
+
 }  // namespace
 
 void Ledger::enterRegulation(const Request& request) {
     const JsonView answer = JsonView::parse(request.answer);
-    if (request.endpoint == "message" && answer["StatusInfo"].exists()) offer(answer["StatusInfo"]);
+    if (request.endpoint == "message" && answer["StatusInfo"].exists() && reachesLibrary(request))
+        offer(answer["StatusInfo"]);
     if (request.endpoint == "checkFeatureStatus") settle(answer["Updates"]);
     // A report whose answer was lost goes again, and answers nothing more.
     const bool isReport = request.endpoint == "featureStatus";
     if (isReport && reports_.insert(request.body).second) checkReport(JsonView::parse(request.body));
 }
 
-// Only a record with a message asks anything, and only an action with an id and a text is offered.
+// Only a record with a message asks anything, and only an action with an id and a text is offered. While
+// the questions of a regulation wait for a report, the library asks nothing new: it keeps them on screen,
+// even through a new init, and may report a choice among them after another answer has offered others.
 void Ledger::offer(const JsonView& records) {
-    offered_.clear();
-    settled_.clear();
-    reports_.clear();
-    answers_ = 0;
+    if (!isRegulationOpen_) {
+        offered_.clear();
+        settled_.clear();
+        reports_.clear();
+        answers_ = 0;
+    }
+    isRegulationOpen_ = true;
     for (const JsonView& record : records.elements()) {
         const auto feature = idIn(record["FeatureId"]);
         if (!feature || !hasText(record["FeatureMessage"])) continue;
@@ -62,6 +74,7 @@ void Ledger::settle(const JsonView& updates) {
 
 void Ledger::checkReport(const JsonView& choices) {
     journal_.count("regulation reports");
+    isRegulationOpen_ = false;
     for (const JsonView& entry : choices.elements()) {
         const Choice choice{idIn(entry["FeatureId"]).value_or(-1), idIn(entry["ActionId"]).value_or(-1)};
         if (settled_.contains(choice)) continue;

@@ -1,5 +1,7 @@
 #include "network/thin_client/GameNetwork.h"
 
+#include <utility>
+
 #include "common/text/Utils.h"
 #include "contract/Assertion.h"
 #include "network/thin_client/PlatformErrorIds.h"
@@ -16,6 +18,7 @@ bool GameNetwork::init(const std::string& baseUrl) {
 
 void GameNetwork::disconnect() {
     held_.release();
+    heldAfterLoss_ = resendsAfterLoss_ = droppedAfterLoss_ = false;
     // The next join brings the round back, to a table that is on screen.
     deferredJoinSteps_.clear();
     NetworkLayer::disconnect();
@@ -118,18 +121,21 @@ bool GameNetwork::onInternalJoinResponse(JoinResponse& answer) {
     // An earlier join may still wait for a popup that was closed unanswered. Its round is out of date now.
     deferredJoinSteps_.clear();
     if (!accept(answer)) return false;
+    droppedAfterLoss_ = false;
     if (client_) client_->onJoin(answer);
     return answer.hasDisconnectionData();
 }
 
 bool GameNetwork::onInternalGameResponse(GameResponse& answer, int requestId) {
     stopWaitForResponse();
+    const bool isAfterLoss = isAnswerAfterLoss() || std::exchange(resendsAfterLoss_, false);
     if (bool hold = false; checkRegulation(answer, hold) && hold) {
         held_.hold(requestId);
+        heldAfterLoss_ = isAfterLoss;
         return true;
     }
     held_.release();
-    if (!answer.isValid() && isAnswerAfterLoss()) tellOfLostAnswer(answer);
+    if (!answer.isValid() && isAfterLoss) tellOfLostAnswer(answer);
     if (answer.isValid()) {
         if (client_) client_->onGameMsg(answer);
     } else {
@@ -146,7 +152,24 @@ void GameNetwork::tellOfLostAnswer(GameResponse& answer) {
     if (refusal.getErrorType() == common::ErrorType::Network ||
         refusal.getErrorId() == platform_error::kWrongRoundState)
         return;
-    answer.setError({common::ErrorType::Network, http_communication::kNoStatus, "The answer was lost"});
+    answer.setError(lostAnswerError());
+}
+
+ErrorState GameNetwork::lostAnswerError() {
+    return {common::ErrorType::Network, http_communication::kNoStatus, "The answer was lost"};
+}
+
+// A message held for a regulation after its first answer was lost stays as uncertain when it goes again, or
+// is dropped: only a join can tell how its round stands.
+bool GameNetwork::sendSavedRequest() {
+    resendsAfterLoss_ = held_.isHolding() && heldAfterLoss_;
+    return held_.resend();
+}
+
+void GameNetwork::onRegulationCanceled() {
+    if (held_.isHolding() && heldAfterLoss_) droppedAfterLoss_ = true;
+    heldAfterLoss_ = false;
+    held_.release();
 }
 
 void GameNetwork::onInternalLeaveResponse(common::JsonResponse& answer) {

@@ -78,7 +78,12 @@ public:
     /// Sends the held game message again.
     bool onRegulationCompleted() { return sendSavedRequest(); }
     /// Drops the held game message.
-    void onRegulationCanceled() { held_.release(); }
+    void onRegulationCanceled();
+    /// A game message dropped since the last join had gone out before, and lost its answer: the server may
+    /// have carried it out.
+    bool hasDroppedAMessageThatMayHaveArrived() const { return droppedAfterLoss_; }
+    /// The network error of a game message whose answer was lost.
+    static common::ErrorState lostAnswerError();
 
     /// The game deals with these errors itself, so the client is not asked to. Insufficient balance is
     /// always the client's.
@@ -129,7 +134,7 @@ private:
     bool authorise(common::AuthRequest& request) const;
     bool accept(common::JsonResponse& answer);
     bool checkRegulation(const GameResponse& answer, bool& hold);
-    bool sendSavedRequest() { return held_.resend(); }
+    bool sendSavedRequest();
     /// The host may have said so on its own thread, before its message has come to this one.
     bool hasPlayerLeft() const { return loggedInFor_ != common::PlayerSession::current(); }
     void handleJoinResponse(const JoinResponse& answer);
@@ -147,6 +152,10 @@ private:
     std::string awaitedBinding_;
     std::set<int> registeredErrors_;
     common::RequestHolder held_{*this};
+    /// The held message had gone out before, and its answer was lost; then, that it is being sent again.
+    bool heldAfterLoss_ = false;
+    bool resendsAfterLoss_ = false;
+    bool droppedAfterLoss_ = false;
     common::PlayerSession::Number loggedInFor_ = 0;
     int lastGameMessage_ = kNoRequest;
     common::CallbackQueue deferredJoinSteps_;

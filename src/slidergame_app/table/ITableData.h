@@ -30,6 +30,8 @@ public:
     virtual bool requestJoin() = 0;
     /// Nobody hears its answer.
     virtual bool requestLeave() = 0;
+    /// A game message dropped since the last join may have been carried out by the server.
+    virtual bool hasDroppedAMessageThatMayHaveArrived() const = 0;
 };
 
 /// A virtual base. A game's client adds `onConfiguration` and `onJoin`, with its own answer classes.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/files/UserDefault.h"
+#include "network/thin_client/GameNetwork.h"
 #include "network/thin_client/PlatformErrorIds.h"
 #include "network/thin_client/protocol/Table.h"
 #include "slidergame_app/table/EffectPlayer.h"
@@ -210,8 +211,15 @@ void TableModel::onGameError(const common::ErrorState& error) {
 
 void TableModel::onRegulationAborted() {
     if (!seated_) return;
+    if (network_.hasDroppedAMessageThatMayHaveArrived())
+        return onGameError(thin_client::GameNetwork::lostAnswerError());
     enableUI(true);
     provideNewGame();
+}
+
+void TableModel::onRegulationError(const common::ErrorState& error) {
+    if (network_.hasDroppedAMessageThatMayHaveArrived()) roundStateUnknown_ = true;
+    fail(error);
 }
 
 void TableModel::fail(const common::ErrorState& error) {

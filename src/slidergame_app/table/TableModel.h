@@ -50,7 +50,8 @@ public:
     void onPopupActionDeposit() override;
     void onPopupActionRetry() override;
     void onPopupActionRelogin() override;
-    void onRegulationError(const common::ErrorState& error) override { fail(error); }
+    /// A regulation that could not be answered has dropped the held message.
+    void onRegulationError(const common::ErrorState& error) override;
     /// The held message will never be answered, so the player must be given something else to do.
     virtual void onRegulationAborted();
     void onConnectionError(const common::ErrorState& error) override { fail(error); }

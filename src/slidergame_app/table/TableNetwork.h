@@ -33,6 +33,9 @@ public:
         return GameNetwork::requestJoin<Join>(answerTo(&Client::onJoin), errorTo(&Client::onJoinError));
     }
     bool requestLeave() override { return GameNetwork::requestLeave(); }
+    bool hasDroppedAMessageThatMayHaveArrived() const override {
+        return GameNetwork::hasDroppedAMessageThatMayHaveArrived();
+    }
 
 protected:
     using ErrorHandler = void (Client::*)(const common::ErrorState&);

@@ -236,7 +236,9 @@ TEST_F(HttpClientThreadTest, ASlowTransferHoldsUpNoOtherAndEndsWithItsClient) {
     EXPECT_EQ(doomed, nullptr);
 }
 
-TEST(HttpKeptConnectionThreadTest, ARequestThatMustNotComeTwiceGoesOutOnceWhenTheServerHangsUp) {
+// libcurl would send a request again by itself when the connection that it kept dies with no answer, and
+// report only how the second went. Whether a request that may have arrived goes again is its sender's choice.
+TEST(HttpKeptConnectionThreadTest, ARequestGoesOutOnceWhenTheServerHangsUpAndIsToldAsMaybeArrived) {
     for (const bool sendOnce : {false, true}) {
         ForgetfulSite site;
         HttpClient client;
@@ -244,8 +246,7 @@ TEST(HttpKeptConnectionThreadTest, ARequestThatMustNotComeTwiceGoesOutOnceWhenTh
         const auto response = fetch(client, {.url = site.url(), .sendOnce = sendOnce});
         EXPECT_FALSE(response.succeeded());
         EXPECT_EQ(response.reach, HttpReach::Unanswered);
-        // libcurl sends a request again, once, when the connection that it kept dies with no answer.
-        EXPECT_EQ(site.arrivals, sendOnce ? 2 : 3) << sendOnce;
+        EXPECT_EQ(site.arrivals, 2) << sendOnce;
     }
 }
 
