@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "engine/files/Files.h"
 #include "tests/AssetsManager/UpdateFixture.h"
+#include "tests/support/ChildProcess.h"
 
 namespace assets_manager {
 namespace {
@@ -125,6 +127,34 @@ TEST_F(PackageClashTest, WhatAnArchiveMadeGoesWithItAndThePackagedFileIsFoundAga
     ASSERT_EQ(update(), UpdateFinished);
     EXPECT_EQ(found("cfg"), "packaged");
     EXPECT_EQ(stored(), (Files{{"late", "L"}}));
+}
+
+TEST_F(PackageClashTest, AListedFileTakesAnArchivesFolderThoughTheUpdateIsKilledAtAnyStep) {
+    const Files archived{{"dir/f", "F"}, {"empty/", ""}};
+    const Files listed{{"dir", "now a file"}, {"empty", "so is this"}};
+    // The archive's folders stand installed, or were made by an update that failed.
+    for (const bool installed : {true, false}) {
+        if (HasFailure()) return;
+        SCOPED_TRACE(installed ? "installed" : "failed");
+        int step = 1;
+        for (bool killed = true; killed && !HasFailure(); ++step) {
+            SCOPED_TRACE(step);
+            files::remove(storage());
+            server.offer("2", {{"pack.zip", zipOf(archived)}, {"late", "L"}});
+            if (!installed) server.remove("late");
+            EXPECT_EQ(update(), installed ? UpdateFinished : UpdateFailed);
+
+            server.offer("3", listed);
+            test::ChildProcess child(
+                {test::programPath("killed_update"), packagedManifest(), storage(), std::to_string(step)});
+            const int status = child.finish();
+            EXPECT_THAT(status, testing::AnyOf(0, 128 + SIGKILL));
+            killed = status == 128 + SIGKILL;
+            EXPECT_THAT(update(), testing::AnyOf(UpdateFinished, AlreadyUpToDate));
+            EXPECT_EQ(made(), listed);
+        }
+        EXPECT_GT(step, 5);
+    }
 }
 
 }  // namespace

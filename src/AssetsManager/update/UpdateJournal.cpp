@@ -211,7 +211,9 @@ DownloadState UpdateJournal::startingState(const Entries& known, const std::stri
 
 bool UpdateJournal::saveAndRemoveLeftovers(const Record& record, const Entries& known) const {
     // A leftover stays on record until it is gone, and no longer: an archive may bring a file of its name.
-    // So does what an archive made where a listed file is to be, a folder among them.
+    // So does what an archive made where a listed file is to be, a folder among them. Until it is gone it is
+    // on record as the archive's, not as the listed file: an update cut short in between would otherwise
+    // take it for the listed file's place, and never clear it.
     const auto isLeftover = [&](const std::string& place, const Entry& entry) {
         const auto next = record.entries.find(place);
         return next == record.entries.end() || (!entry.archive.empty() && next->second.archive.empty());
@@ -221,7 +223,7 @@ bool UpdateJournal::saveAndRemoveLeftovers(const Record& record, const Entries& 
     for (const auto& [place, entry] : known) {
         if (!isLeftover(place, entry)) continue;
         anyLeftover = true;
-        withLeftovers.entries.try_emplace(place, Entry{.archive = entry.archive});
+        withLeftovers.entries.insert_or_assign(place, Entry{.archive = entry.archive});
     }
     if (!save(withLeftovers)) return false;
     if (!anyLeftover) return true;
