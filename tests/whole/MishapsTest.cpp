@@ -204,6 +204,29 @@ TEST_F(Mishaps, ASpinLeavesAgainOnceARegulationHasDroppedTheFinishItHeld) {
     EXPECT_EQ(roulette.spinRequests(), 2);
 }
 
+// Nothing made for a player goes out once the host has said that he has logged out, not even in the frames
+// before the table hears of it. A finish whose answer was cut off waits for its retry meanwhile; the logout
+// comes at times around that retry.
+TEST(MishapsAtALogout, AFinishWaitingForItsRetryDoesNotGoOutOnceThePlayerHasLoggedOut) {
+    for (const double delay : {1.88, 1.90, 1.91, 1.92, 1.93, 1.94, 1.96}) {
+        test::Host host;
+        test::TableServer& server = host.server();
+        RouletteTable roulette{host, kRoulette};
+        roulette.open();
+        roulette.bet({"red_0"});
+        host.tap("btn_spin");
+        host.untilTrue([&] { return roulette.spinRequests() == 1; });
+        server.cutOffNext("message");
+        host.untilTrue([&] { return roulette.finishRequests() == 1; });
+        host.wait(delay);
+        const int sent = roulette.finishRequests();
+        host.send(R"({"MsgID":"1","GameState":{"State":"logout"}})");
+        host.until(R"("GameState":"Logout")");
+        host.wait(3);
+        EXPECT_EQ(roulette.finishRequests(), sent) << "logged out " << delay << " s after the cut-off";
+    }
+}
+
 // A table that is left while it tells of a restored round must not take that round up afterwards: it would
 // then hear the taps of the table on screen, and spin along with it.
 TEST_F(Mishaps, ATableLeftWhileItToldOfARestoredRoundDoesNotSpinWithTheNextOne) {
