@@ -70,6 +70,23 @@ TEST_F(Mishaps, AStakeAtATableThatHasTurnedThePlayerAwayAsksForASeatAgain) {
     }
 }
 
+// A blackjack that was turned away before it had its limits, or even its chips, shows a table where a chip
+// takes no stake. The chip must still bring the player back to a seat, or the table offers nothing.
+TEST_F(Mishaps, AChipAtABlackjackThatHasTurnedThePlayerAwayAsksForASeatAgain) {
+    for (const int game : {kBlackjack, BlackjackTable::kPerfectBlackjack})
+        for (const char* endpoint : {"configurations", "join"}) {
+            SCOPED_TRACE(std::to_string(game) + " " + endpoint);
+            BlackjackTable table{host, game};
+            server.answerNextWithError(endpoint, kOperatorMessage, "Back in a minute.");
+            host.init(game);
+            acknowledge();
+            table.bet();
+            host.wait(2);
+            table.bet();
+            EXPECT_TRUE(host.shows("DealButton"));
+        }
+}
+
 TEST_F(Mishaps, AStakeIsNotSentAgainOnceItsRoundHasComeBackAndBeenFinished) {
     roulette.open();
     roulette.bet({"red_0"});
