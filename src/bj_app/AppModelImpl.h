@@ -52,6 +52,8 @@ public:
     /// The device's back key: ends the engine.
     void close();
 
+    /// For a chip that the table cannot take.
+    using TableModel::askAgainIfTurnedAway;
     bool Deal(const StakeState& stake) override;
     bool Turn(ActionType action) override;
     bool FinishRound() override { return network_.requestFinishRound(); }

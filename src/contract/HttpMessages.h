@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ struct HttpNetworkRequest : core::IData {
     /// False when the server cannot tell the request from its repeat. The service's retry rule,
     /// `maySendAgain`, says what becomes of it.
     bool repeatable = true;
+    /// Made for the player of this session (`common::PlayerSession`). Once the host has ended that session,
+    /// the request goes out no more: a retry that was due fails instead.
+    std::optional<unsigned> playerSession;
 };
 
 /// Every app hears it; `appId` says whose it is.

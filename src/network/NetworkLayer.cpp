@@ -98,6 +98,7 @@ bool NetworkLayer::internalSend(int requestId, const std::string& bindingName, c
     http.lock = request.isLock();
     http.sync = request.isSync();
     http.repeatable = request.isRepeatable();
+    http.playerSession = request.getPlayerSession();
 
     bindRequest(requestId, http);
     return publish(requestId, std::move(http));

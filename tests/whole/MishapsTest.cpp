@@ -70,6 +70,23 @@ TEST_F(Mishaps, AStakeAtATableThatHasTurnedThePlayerAwayAsksForASeatAgain) {
     }
 }
 
+// A blackjack that was turned away before it had its limits, or even its chips, shows a table where a chip
+// takes no stake. The chip must still bring the player back to a seat, or the table offers nothing.
+TEST_F(Mishaps, AChipAtABlackjackThatHasTurnedThePlayerAwayAsksForASeatAgain) {
+    for (const int game : {kBlackjack, BlackjackTable::kPerfectBlackjack})
+        for (const char* endpoint : {"configurations", "join"}) {
+            SCOPED_TRACE(std::to_string(game) + " " + endpoint);
+            BlackjackTable table{host, game};
+            server.answerNextWithError(endpoint, kOperatorMessage, "Back in a minute.");
+            host.init(game);
+            acknowledge();
+            table.bet();
+            host.wait(2);
+            table.bet();
+            EXPECT_TRUE(host.shows("DealButton"));
+        }
+}
+
 TEST_F(Mishaps, AStakeIsNotSentAgainOnceItsRoundHasComeBackAndBeenFinished) {
     roulette.open();
     roulette.bet({"red_0"});
@@ -202,6 +219,29 @@ TEST_F(Mishaps, ASpinLeavesAgainOnceARegulationHasDroppedTheFinishItHeld) {
     host.tap("btn_spin");
     host.wait(1);
     EXPECT_EQ(roulette.spinRequests(), 2);
+}
+
+// Nothing made for a player goes out once the host has said that he has logged out, not even in the frames
+// before the table hears of it. A finish whose answer was cut off waits for its retry meanwhile; the logout
+// comes at times around that retry.
+TEST(MishapsAtALogout, AFinishWaitingForItsRetryDoesNotGoOutOnceThePlayerHasLoggedOut) {
+    for (const double delay : {1.88, 1.90, 1.91, 1.92, 1.93, 1.94, 1.96}) {
+        test::Host host;
+        test::TableServer& server = host.server();
+        RouletteTable roulette{host, kRoulette};
+        roulette.open();
+        roulette.bet({"red_0"});
+        host.tap("btn_spin");
+        host.untilTrue([&] { return roulette.spinRequests() == 1; });
+        server.cutOffNext("message");
+        host.untilTrue([&] { return roulette.finishRequests() == 1; });
+        host.wait(delay);
+        const int sent = roulette.finishRequests();
+        host.send(R"({"MsgID":"1","GameState":{"State":"logout"}})");
+        host.until(R"("GameState":"Logout")");
+        host.wait(3);
+        EXPECT_EQ(roulette.finishRequests(), sent) << "logged out " << delay << " s after the cut-off";
+    }
 }
 
 // A table that is left while it tells of a restored round must not take that round up afterwards: it would

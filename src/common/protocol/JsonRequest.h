@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,13 @@ public:
     virtual bool isSync() const { return false; }
     /// False for a request that the server would carry out again if it came twice.
     virtual bool isRepeatable() const { return true; }
+    /// The player's session that the request is made for: none goes out for him after it has ended.
+    const std::optional<unsigned>& getPlayerSession() const { return playerSession_; }
+    void setPlayerSession(unsigned session) { playerSession_ = session; }
 
 private:
     Headers headers_;
+    std::optional<unsigned> playerSession_;
 };
 
 /// A request made in a player's name.

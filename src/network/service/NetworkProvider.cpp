@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/model/PlayerSession.h"
 #include "contract/Assertion.h"
 
 namespace http_communication {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char kResponseTimerKey[] = "ResponseTimeout";
 constexpr char kRetryTimerKey[] = "RetryTimeout";
+constexpr char kPlayerHasLeft[] = "The player has logged out";
 
 kivra::HttpMethod toEngineMethod(HttpRequestType type) {
     switch (type) {
@@ -53,6 +55,8 @@ void NetworkProvider::sendRequest(const HttpNetworkRequest& request) {
     data.userData = request.userData;
     data.lock = request.lock;
     data.repeatable = request.repeatable;
+    data.playerSession = request.playerSession;
+    if (failIfPlayerHasLeft(ticket)) return;
     startTransfer(ticket);
     data.timer.start([this, ticket](float) { responseTimeout(ticket); }, responseTimeout_, false,
                      kResponseTimerKey);
@@ -87,6 +91,15 @@ void NetworkProvider::releaseHeldRequests() {
     for (const auto& [appName, requests] : std::exchange(heldByAppName_, {})) {
         for (const HttpNetworkRequest& request : requests) sendRequest(request);
     }
+}
+
+// The host may end the session on its own thread while the request is on its way here, or waits for a retry.
+bool NetworkProvider::failIfPlayerHasLeft(Ticket ticket) {
+    const RequestData& data = inFlight_.at(ticket);
+    if (!data.playerSession || *data.playerSession == common::PlayerSession::current()) return false;
+    notifyRequestFailed(data, kNoStatus, kPlayerHasLeft);
+    finalizeRequest(ticket);
+    return true;
 }
 
 void NetworkProvider::startTransfer(Ticket ticket) {
@@ -126,6 +139,7 @@ void NetworkProvider::onHttpRequestError(Ticket ticket, const Setback& setback, 
 void NetworkProvider::onRetry(Ticket ticket) {
     RequestData& data = inFlight_.at(ticket);
     data.timer.stop();
+    if (failIfPlayerHasLeft(ticket)) return;
     startTransfer(ticket);
     if (client_ && data.userData)
         client_->onReconnect(addressedTo<NetworkReconnectNotification>(*data.userData));

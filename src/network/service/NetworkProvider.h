@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,13 @@ private:
         bool repeatable = true;
         /// A transfer that may have reached the server has failed.
         bool mayHaveReached = false;
+        std::optional<unsigned> playerSession;
     };
 
     bool pushToQueue(const HttpNetworkRequest& request);
     void releaseHeldRequests();
+    /// Ends a request whose player's session has ended as failed, before it goes out.
+    bool failIfPlayerHasLeft(Ticket ticket);
     void startTransfer(Ticket ticket);
     void onHttpRequestCompleted(Ticket ticket, const kivra::HttpResponse& response);
     void onHttpRequestError(Ticket ticket, const Setback& setback, int code, const std::string& errorText);

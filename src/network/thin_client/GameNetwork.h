@@ -201,6 +201,7 @@ bool GameNetwork::requestGame(GameRequest& message, OnResponse<T> onResponse, On
     const char* name = isAnounimousMode() ? binding::kMessageAnonym : binding::kMessage;
     if (isHoldingRequest() || hasPlayerLeft() || !isRequestAvailable(name) || !initGameRequest(message))
         return false;
+    message.setPlayerSession(loggedInFor_);
     lastGameMessage_ = request<T>(name, message, [=, this](T& answer) {
         const bool held = onInternalGameResponse(answer, answeredRequestId());
         if (!held) dispatch(answer, onResponse, onError);

@@ -154,6 +154,10 @@ void TableModel::endJoin() {
 
 void TableModel::deferUntilJoined(common::CallbackQueue::Callback step) {
     deferred_.push_back(std::move(step));
+    askAgainIfTurnedAway();
+}
+
+void TableModel::askAgainIfTurnedAway() {
     if (std::exchange(turnedAway_, false)) askForSeat();
 }
 

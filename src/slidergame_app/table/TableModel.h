@@ -131,6 +131,8 @@ protected:
     /// Asks for a seat again if the last attempt has failed. The step is dropped when this one fails or the
     /// game is cleared.
     void deferUntilJoined(common::CallbackQueue::Callback step);
+    /// Asks for a seat again if the last attempt has failed, as any move on the table does.
+    void askAgainIfTurnedAway();
 
     /// Takes over an answer's balance, when it has one it can be read, and its ids.
     void recordAnswer(const common::GameApiResponse& answer);

@@ -63,6 +63,9 @@ bool DealWidget::bindNodes() {
 kivra::ui::Button* DealWidget::bindSpot(std::string_view name, std::function<void(int)> place) {
     Button* spot = bindButton(name, [this, place = std::move(place)] {
         if (chipValue_ > 0) place(chipValue_);
+        // A table that was turned away may know neither chips nor limits, and take no chip: the chip is then
+        // the player's only way back to a seat.
+        view().model().askAgainIfTurnedAway();
     });
     if (spot) spots_.push_back(spot);
     return spot;
