@@ -69,6 +69,16 @@ protected:
         table.settle();
         table.press(kOk);
     }
+
+    /// The deal of "TH 9C KD 8S", whose answer was lost, comes back with the new seat, and standing on its 20
+    /// wins €5.00.
+    void playTheFirstDealOut(std::int64_t winningsBefore) {
+        acceptRestoredRound();
+        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
+        table.play("btn_stand");
+        EXPECT_EQ(winnings() - winningsBefore, 500);
+        table.press("NewStakeButton");
+    }
 };
 
 TEST_F(Recovery, AKilledRoundComesBackWithItsCardsAndStakesAndPlaysOn) {
@@ -209,11 +219,7 @@ TEST_F(Recovery, ARefusalOfADealSentAgainAfterItsAnswerWasLostLeavesOnlyANewSeat
             tapInto("DealButton", "Connection failed");
             EXPECT_FALSE(host.shows(kCancel));
             host.tap(kOnlyRetry);
-            acceptRestoredRound();
-            EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
-            table.play("btn_stand");
-            EXPECT_EQ(winnings() - before, 500);
-            table.press("NewStakeButton");
+            playTheFirstDealOut(before);
         }
     }
 }
@@ -256,11 +262,7 @@ TEST_F(Recovery, ARegulationThatMeetsADealSentAgainAfterItsAnswerWasLostLeavesOn
             EXPECT_FALSE(host.shows(kCancel));
             host.tap(kOnlyRetry);
         }
-        acceptRestoredRound();
-        EXPECT_EQ(table.hand(0) + ", " + table.dealer(), "TH KD = 20, 9C XX = 9");
-        table.play("btn_stand");
-        EXPECT_EQ(winnings() - before, 500);
-        table.press("NewStakeButton");
+        playTheFirstDealOut(before);
     }
 }
 
