@@ -60,16 +60,7 @@ public final class HostHabits {
 
     /** Five whole lives, each with a round; the native threads of the fifth are those of the first. */
     private static void lifecycles() {
-        List<Integer> threads = new ArrayList<>();
-        for (int life = 0; life < 5; life++) {
-            startAndHearReset(640, 976);
-            sitDown(ROULETTE);
-            playRound();
-            Engine.stop();
-            threads.add(threadCount());
-        }
-        System.out.println("threads " + threads);
-        expect(threads.get(4) <= threads.get(0), "native threads grow over lifecycles: " + threads);
+        livesAtTheRoulette(5, () -> {});
     }
 
     private static void doubleStart() {
@@ -159,10 +150,7 @@ public final class HostHabits {
 
     /** What a phone's interface thread does while the engine's thread plays: all of it is refused. */
     private static void secondThread() {
-        List<Integer> threads = new ArrayList<>();
-        for (int life = 0; life < 3; life++) {
-            startAndHearReset(640, 976);
-            sitDown(ROULETTE);
+        livesAtTheRoulette(3, () -> {
             Thread intruder = new Thread(() -> {
                 for (int time = 0; time < 100; time++) {
                     Engine.setForeground(time % 2 == 0);
@@ -173,14 +161,27 @@ public final class HostHabits {
                 }
             }, "interface");
             intruder.start();
-            for (int frame = 0; intruder.isAlive(); frame++) Engine.step();
+            while (intruder.isAlive()) Engine.step();
             join(intruder);
+        });
+    }
+
+    /**
+     * Lives that each sit down at the roulette, do what the habit does there, and play a round to its end;
+     * the native threads after the last life are no more than after the first.
+     */
+    private static void livesAtTheRoulette(int lives, Runnable atTheTable) {
+        List<Integer> threads = new ArrayList<>();
+        for (int life = 0; life < lives; life++) {
+            startAndHearReset(640, 976);
+            sitDown(ROULETTE);
+            atTheTable.run();
             playRound();
             Engine.stop();
             threads.add(threadCount());
         }
         System.out.println("threads " + threads);
-        expect(threads.get(2) <= threads.get(0), "native threads grow over lifecycles: " + threads);
+        expect(threads.get(lives - 1) <= threads.get(0), "native threads grow over lifecycles: " + threads);
     }
 
     private static void badStarts() {
